@@ -1,0 +1,38 @@
+#include "app/about_dialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+
+CAboutDlg::CAboutDlg(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(Tr(text::kAboutTitle));
+    auto* icon = new QLabel(this);
+    icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
+    auto* version = new QLabel(Tr(text::kAboutVersion), this);
+    version->setObjectName(ControlName(1112));
+    auto* owner = new QLabel(Tr(text::kAboutOwner), this);
+    owner->setObjectName(ControlName(1113));
+    auto* ok = new QPushButton(Tr(text::kAboutOk), this);
+    ok->setObjectName(ControlName(1));
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+
+    auto* texts = new QVBoxLayout;
+    texts->addWidget(version);
+    texts->addWidget(owner);
+    auto* row = new QHBoxLayout;
+    row->addWidget(icon, 0, Qt::AlignTop);
+    row->addLayout(texts, 1);
+    row->addWidget(ok, 0, Qt::AlignTop);
+    setLayout(row);
+}
+
+}  // namespace kvr

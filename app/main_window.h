@@ -1,0 +1,50 @@
+#pragma once
+// CVR_508Dlg: the main window. It shows the device list and starts every
+// other action from its buttons; the shared state lives in AppState.
+
+#include <QDialog>
+
+#include "app/core/app_state.h"
+
+class QPushButton;
+class QTableWidget;
+
+namespace kvr {
+
+class QtUserInterface;
+
+class CVR_508Dlg : public QDialog {
+    Q_OBJECT
+public:
+    CVR_508Dlg(AppState& state, QtUserInterface& ui, QWidget* parent = nullptr);
+    ~CVR_508Dlg() override;
+
+    QTableWidget* deviceList() const { return list_; }
+    QPushButton* button(int controlId) const;
+
+    // Shows the device list of the shared state in the list view.
+    void FillDeviceList();
+    // Configuration and save buttons off, nothing selected (end of a search).
+    void ResetSelectionAfterSearch();
+
+public slots:
+    void OnRowClicked(int row);
+    void OnSearch();                   // 1085
+    void OnSearchAtIp();               // 1020
+    void OnUserConfiguration();        // 1087 and a double click on a row
+    void OnBackgroundConfiguration();  // 1021
+    void OnIpReport();                 // 1024
+    void OnNew();                      // 1174
+    void OnOpen();                     // 1006
+    void OnSave();                     // 1108
+    void OnAbout();
+
+private:
+    void SetConfigurationButtonsEnabled(bool enabled);
+
+    AppState& state_;
+    QtUserInterface& ui_;
+    QTableWidget* list_ = nullptr;
+};
+
+}  // namespace kvr

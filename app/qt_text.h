@@ -1,0 +1,26 @@
+#pragma once
+// Text for widgets: table texts and GBK record texts as QString, and back.
+// The encoding work itself is done by res/gbk.
+
+#include <QString>
+#include <string>
+
+#include "res/gbk.h"
+#include "res/text_table.h"
+
+namespace kvr {
+
+inline QString Tr(TextId id) {
+    const std::string_view utf8 = TextUtf8(id);
+    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
+}
+
+inline QString FromGbk(const std::string& gbk) { return QString::fromStdString(GbkToUtf8(gbk)); }
+
+inline std::string ToGbk(const QString& text) { return Utf8ToGbk(text.toStdString()); }
+
+// Object name of the widget that plays the part of control |id|, so tests
+// and dialogs find controls by the ids the user-interface texts refer to.
+inline QString ControlName(int id) { return QStringLiteral("ctl_%1").arg(id); }
+
+}  // namespace kvr

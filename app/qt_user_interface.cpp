@@ -1,0 +1,29 @@
+#include "app/qt_user_interface.h"
+
+#include <QApplication>
+#include <QEventLoop>
+#include <QMetaObject>
+#include <thread>
+
+#include "app/message_box.h"
+#include "app/qt_text.h"
+
+namespace kvr {
+
+void QtUserInterface::ShowMessage(TextId id) { ShowKvrMessage(parent_, Tr(id)); }
+
+void QtUserInterface::RunBlocking(const std::function<void()>& step) {
+    // The step runs on a worker thread while this thread keeps painting; user
+    // input waits until the step is done, so the flow's order stays as it is.
+    QEventLoop loop;
+    QApplication::setOverrideCursor(Qt::BusyCursor);
+    std::thread worker([&] {
+        step();
+        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+    });
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    worker.join();
+    QApplication::restoreOverrideCursor();
+}
+
+}  // namespace kvr

@@ -1,0 +1,39 @@
+#pragma once
+// The program's side of the UserInterface seam: Qt dialogs and message boxes.
+// Each dialog's file defines the member that runs it.
+
+#include <QPointer>
+#include <QWidget>
+
+#include "app/core/app_state.h"
+#include "app/core/user_interface.h"
+
+namespace kvr {
+
+class QtUserInterface : public UserInterface {
+public:
+    explicit QtUserInterface(AppState& state) : state_(state) {}
+
+    // Dialogs are centred over and owned by this window (the main window).
+    void SetParentWindow(QWidget* window) { parent_ = window; }
+    QWidget* ParentWindow() const { return parent_; }
+
+    void ShowMessage(TextId id) override;
+    void RunBlocking(const std::function<void()>& step) override;
+    bool RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) override;
+    bool ConfirmRemoteReset() override;
+    std::optional<int> ChooseSaveOrDownload(bool downloadAllowed) override;
+    bool AskSaveChangedConfiguration() override;
+    std::optional<int> ChooseConfigurationType() override;
+    std::optional<std::string> ChooseSaveFileName() override;
+    std::optional<std::string> ChooseOpenFileName() override;
+    void RunConfigSheet() override;
+
+    AppState& state() { return state_; }
+
+private:
+    AppState& state_;
+    QPointer<QWidget> parent_;
+};
+
+}  // namespace kvr

@@ -1,0 +1,88 @@
+#pragma once
+// The portable socket layer: one RAII class that owns a descriptor. This file
+// and socket.cpp are the only places that know the platform's socket API.
+
+#include <chrono>
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace kvr::net {
+
+// An IPv4 endpoint in host byte order.
+struct Endpoint {
+    std::uint32_t address = 0;  // 0x7F000001 is 127.0.0.1
+    std::uint16_t port = 0;
+    friend bool operator==(const Endpoint&, const Endpoint&) = default;
+};
+
+inline constexpr std::uint32_t kAnyAddress = 0;
+inline constexpr std::uint32_t kBroadcastAddress = 0xFFFFFFFFu;
+inline constexpr std::uint32_t kLoopbackAddress = 0x7F000001u;
+
+// Parses a dotted IPv4 text the way inet_addr does (decimal, octal and hex
+// parts, one to four parts). The all-ones address parses to nullopt, as it is
+// inet_addr's error value.
+std::optional<std::uint32_t> ParseInetAddr(std::string_view text);
+
+// "a.b.c.d" of a host-order address.
+std::string FormatAddress(std::uint32_t address);
+
+class Socket {
+public:
+    Socket() = default;
+    ~Socket();
+    Socket(Socket&& other) noexcept;
+    Socket& operator=(Socket&& other) noexcept;
+    Socket(const Socket&) = delete;
+    Socket& operator=(const Socket&) = delete;
+
+    static Socket Udp();
+    static Socket Tcp();
+
+    bool valid() const { return fd_ >= 0; }
+    explicit operator bool() const { return valid(); }
+    void Close();
+
+    bool SetReceiveTimeout(std::chrono::milliseconds timeout);
+    bool SetSendTimeout(std::chrono::milliseconds timeout);
+    bool SetBroadcast(bool on);
+    bool SetReuseAddress(bool on);
+    bool SetReceiveBufferSize(int bytes);
+
+    bool Bind(const Endpoint& local);
+    std::optional<Endpoint> LocalEndpoint() const;
+
+    // Datagrams. ReceiveFrom fails (-1) on time-out, on error and for a
+    // datagram longer than |buffer| (which is consumed and discarded).
+    long SendTo(std::span<const std::uint8_t> data, const Endpoint& to);
+    long ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from = nullptr);
+
+    // Streams. Connect waits at most |bound| and never longer; it gives up
+    // at once when the peer refuses.
+    bool Connect(const Endpoint& remote, std::chrono::milliseconds bound);
+    // One send call with the whole buffer; |dontRoute| adds MSG_DONTROUTE.
+    long Send(std::span<const std::uint8_t> data, bool dontRoute = true);
+    // One receive call; -1 on time-out or error, 0 when the peer closed.
+    long Receive(std::span<std::uint8_t> buffer);
+    // Sends everything, looping over partial sends (used by the simulator).
+    bool SendAll(std::span<const std::uint8_t> data);
+
+    bool Listen(int backlog = 16);
+    // Waits at most |timeout| for a connection; an invalid socket when none came.
+    Socket Accept(std::chrono::milliseconds timeout, Endpoint* from = nullptr);
+    // Waits until data can be read or |timeout| passes.
+    bool WaitReadable(std::chrono::milliseconds timeout) const;
+    // Shuts down both directions; blocked calls on other threads return.
+    void Shutdown();
+
+    int native() const { return fd_; }
+
+private:
+    explicit Socket(int fd) : fd_(fd) {}
+    int fd_ = -1;
+};
+
+}  // namespace kvr::net

@@ -1,0 +1,45 @@
+#pragma once
+// Names for the text-table ids the code refers to. The texts themselves live
+// in text_table_entries.inc; several ids carry the same text on purpose (each
+// place of the program has its own entry).
+
+#include "res/text_table.h"
+
+namespace kvr::text {
+
+// Records and the device list.
+inline constexpr TextId kNo = 2001;                 // "无", record default
+inline constexpr TextId kListNumber = 4001;         // "序号" .. 4007 "密码设置"
+inline constexpr TextId kPasswordYesRowCheck = 4010;  // "有", compared on a row click
+inline constexpr TextId kOtherDevice = 8000;        // "其它设备"
+inline constexpr TextId kUnsupportedBroadcast = 8001;  // "不支持设备"
+inline constexpr TextId kPasswordYes = 8002;        // "有"
+inline constexpr TextId kPasswordNo = 8003;         // "无"
+inline constexpr TextId kRemoteAllowed = 8004;      // "允许远程配置"
+inline constexpr TextId kRemoteForbidden = 8005;    // "禁止远程配置"
+inline constexpr TextId kPleaseWait = 8006;         // "请等待....."
+
+// Main window commands, in the order of their buttons.
+inline constexpr TextId kSearchDevices = 4177;      // "搜索设备"
+inline constexpr TextId kSearchAtIp = 4178;         // "指定IP搜索"
+inline constexpr TextId kUserConfiguration = 4179;  // "用户参数配置"
+inline constexpr TextId kBackgroundConfiguration = 4180;  // "后台参数配置"
+inline constexpr TextId kIpReport = 4181;           // "IP地址报告"
+inline constexpr TextId kOpen = 4184;               // "打开"
+inline constexpr TextId kSave = 4185;               // "保存"
+inline constexpr TextId kExit = 4186;               // "退出"
+inline constexpr TextId kNew = 4189;                // "新建"
+
+// About box and help.
+inline constexpr TextId kAboutTitle = 1;            // "关于 KVR-508"
+inline constexpr TextId kAboutVersion = 2;          // "KVR-508 1.1.0 版"
+inline constexpr TextId kAboutOwner = 3;
+inline constexpr TextId kAboutOk = 4;               // "确定"
+inline constexpr TextId kManualFile = 186;          // "KVR-508_V10_UM.chm"
+
+// String resources (a table of their own).
+inline constexpr TextId kStrAboutMenu = 101;        // "关于 KVR-508(&A)..."
+inline constexpr TextId kStrUserPasswordLabel = 111;   // "用户密码"
+inline constexpr TextId kStrAdminPasswordLabel = 162;  // "管理员密码"
+
+}  // namespace kvr::text

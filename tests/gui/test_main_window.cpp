@@ -1,0 +1,121 @@
+// The main window: columns, buttons and their states, row clicks, captions.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTimer>
+
+#include "app/main_window.h"
+#include "app/message_box.h"
+#include "app/qt_user_interface.h"
+#include "res/gbk.h"
+
+namespace kvr {
+namespace {
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    void AddDevice(const char* no, const char* model, const char* ip, const char* userPwd) {
+        state.devices.push_back(std::make_unique<CEquipment>(
+            no, "gw", Utf8ToGbk(model), ip, "00-11-22-33-44-55", "1.0", Utf8ToGbk(userPwd),
+            Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    }
+    bool Enabled(int id) { return window.button(id)->isEnabled(); }
+
+    AppState state;
+    QtUserInterface ui{state};
+    CVR_508Dlg window{state, ui};
+};
+
+TEST_F(MainWindowTest, StartsWithDefaultsAndColumns) {
+    EXPECT_EQ(window.windowTitle(), "KVR-508");
+    ASSERT_NE(state.configuration, nullptr);
+    EXPECT_EQ(state.selectedDevice, -1);
+
+    const QStringList headings = {"序号", "名称", "型号", "IP地址", "MAC地址", "固件版本", "密码设置"};
+    const int widths[] = {40, 75, 75, 95, 115, 60, 60};
+    QTableWidget* list = window.deviceList();
+    ASSERT_EQ(list->columnCount(), 7);
+    for (int i = 0; i < 7; ++i) {
+        EXPECT_EQ(list->horizontalHeaderItem(i)->text(), headings[i]);
+        EXPECT_EQ(list->columnWidth(i), widths[i]);
+    }
+    EXPECT_TRUE(list->showGrid());
+    EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
+    EXPECT_FALSE(list->isSortingEnabled());
+}
+
+TEST_F(MainWindowTest, ButtonsHaveTheirTextsAndInitialStates) {
+    const std::pair<int, const char*> buttons[] = {
+        {1085, "搜索设备"}, {1020, "指定IP搜索"}, {1087, "用户参数配置"}, {1021, "后台参数配置"},
+        {1024, "IP地址报告"}, {1006, "打开"}, {1108, "保存"}, {2, "退出"}, {1174, "新建"}};
+    for (const auto& [id, text] : buttons) {
+        ASSERT_NE(window.button(id), nullptr) << id;
+        EXPECT_EQ(window.button(id)->text(), QString::fromUtf8(text));
+    }
+    EXPECT_TRUE(window.button(1085)->isDefault());
+    EXPECT_TRUE(Enabled(1085));
+    EXPECT_TRUE(Enabled(1020));
+    EXPECT_TRUE(Enabled(1006));
+    EXPECT_FALSE(Enabled(1087));
+    EXPECT_FALSE(Enabled(1021));
+    EXPECT_FALSE(Enabled(1108));
+}
+
+TEST_F(MainWindowTest, RowClicksFollowTheSelectionRules) {
+    AddDevice(" 1", "KVR-640Slim", "127.0.0.2", "有");
+    AddDevice(" 2", "其它设备", "127.0.0.3", "无");
+    window.FillDeviceList();
+    QTableWidget* list = window.deviceList();
+    ASSERT_EQ(list->rowCount(), 2);
+    EXPECT_EQ(list->item(0, 0)->text(), " 1");
+    EXPECT_EQ(list->item(0, 6)->text(), "有");
+    EXPECT_EQ(list->item(1, 2)->text(), "其它设备");
+    EXPECT_EQ(list->item(0, 3)->textAlignment(), Qt::AlignCenter);
+
+    window.OnRowClicked(0);
+    EXPECT_TRUE(Enabled(1087));
+    EXPECT_TRUE(Enabled(1021));
+    EXPECT_TRUE(Enabled(1108));
+    EXPECT_EQ(state.selectedAddress, "127.0.0.2");
+    EXPECT_TRUE(state.userPasswordVerified);
+
+    window.OnRowClicked(-1);  // below the last row
+    EXPECT_TRUE(Enabled(1087));
+    EXPECT_EQ(state.selectedDevice, 0);
+
+    window.OnRowClicked(1);  // "其它设备"
+    EXPECT_FALSE(Enabled(1087));
+    EXPECT_FALSE(Enabled(1021));
+    EXPECT_FALSE(Enabled(1108));
+    EXPECT_EQ(state.selectedDevice, 0);
+
+    window.OnRowClicked(0);
+    window.ResetSelectionAfterSearch();
+    EXPECT_FALSE(Enabled(1087));
+    EXPECT_EQ(state.selectedDevice, -1);
+    EXPECT_EQ(state.downloadTarget, 0);
+}
+
+TEST(MessageBox, EveryMessageIsCaptionedKvr508) {
+    QString caption;
+    QString text;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        caption = box->windowTitle();
+        text = box->text();
+        box->accept();
+    });
+    AppState state;
+    QtUserInterface ui(state);
+    ui.ShowMessage(4116);
+    EXPECT_EQ(caption, "KVR-508");
+    EXPECT_EQ(text, "文件不存在!");
+}
+
+}  // namespace
+}  // namespace kvr
