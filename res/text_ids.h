@@ -42,4 +42,19 @@ inline constexpr TextId kStrAboutMenu = 101;        // "关于 KVR-508(&A)..."
 inline constexpr TextId kStrUserPasswordLabel = 111;   // "用户密码"
 inline constexpr TextId kStrAdminPasswordLabel = 162;  // "管理员密码"
 
+// Discovery (search, search at an address, progress window).
+// (discovery ids go here)
+
+// TCP operations (password, read, write, remote reset).
+// (TCP operation ids go here)
+
+// Configuration editor (sheet and pages).
+// (editor ids go here)
+
+// Configuration files and the editing flow.
+// (file and flow ids go here)
+
+// IP address report listener.
+// (report listener ids go here)
+
 }  // namespace kvr::text
