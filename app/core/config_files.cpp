@@ -47,7 +47,7 @@ void NewConfiguration(FlowContext& context) {
     context.ui.RunConfigSheet();
 }
 
-void OpenConfiguration(FlowContext& context) {
+void OpenConfigurationFile(FlowContext& context) {
     AppState& state = context.state;
     if (RemoteConfigurationForbidden(state)) {
         context.ui.ShowMessage(text::kRemoteForbiddenMessage);
@@ -73,7 +73,7 @@ void OpenConfiguration(FlowContext& context) {
     context.ui.RunConfigSheet();
 }
 
-bool SaveConfiguration(FlowContext& context) {
+bool SaveConfigurationFile(FlowContext& context) {
     AppState& state = context.state;
     if (state.closingSave == 0) {
         const std::optional<int> type = context.ui.ChooseConfigurationType();

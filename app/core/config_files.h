@@ -26,7 +26,7 @@ void NewConfiguration(FlowContext& context);
 // configuration; otherwise the chosen file fills a fresh working
 // configuration, sets the configuration mode and the caption (the file name),
 // and the sheet opens on it. "文件不存在!" when the file cannot be read.
-void OpenConfiguration(FlowContext& context);
+void OpenConfigurationFile(FlowContext& context);
 
 // Save (button 1108, and the end-of-editing choices with the closing-save
 // flag set). From the main window it first asks the configuration type and
@@ -36,6 +36,6 @@ void OpenConfiguration(FlowContext& context);
 // one only when it was written completely; a failure is reported. The
 // closing-save flag is 0 afterwards, except when the type dialog was
 // cancelled or the read failed. True when the file was written.
-bool SaveConfiguration(FlowContext& context);
+bool SaveConfigurationFile(FlowContext& context);
 
 }  // namespace kvr

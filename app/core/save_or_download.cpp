@@ -12,7 +12,7 @@ constexpr int kChoiceDownloadAndSave = 2;
 // Save with the closing-save flag: the working configuration as it is.
 bool SaveAtEndOfEditing(FlowContext& context) {
     context.state.closingSave = 1;
-    return SaveConfiguration(context);
+    return SaveConfigurationFile(context);
 }
 
 }  // namespace

@@ -83,7 +83,7 @@ TEST_F(ConfigFilesTest, OpenReadsTheFileAndShowsTheSheet) {
     TempDir::Write(path, testing::ReadFixture("background_custom_unit_id.inf"));
     ui_.openFileName = path;
     state_.configMode = kUserMode;
-    OpenConfiguration(context_);
+    OpenConfigurationFile(context_);
     EXPECT_EQ(state_.configMode, kBackgroundMode);
     EXPECT_EQ(state_.configCaption, Gbk("车间 网关.inf"));
     ASSERT_TRUE(state_.configuration);
@@ -95,7 +95,7 @@ TEST_F(ConfigFilesTest, OpenReadsTheFileAndShowsTheSheet) {
 TEST_F(ConfigFilesTest, OpenRefusedForAGatewayThatForbidsRemoteConfiguration) {
     AddGateway("gw", "禁止远程配置");
     state_.selectedDevice = 0;
-    OpenConfiguration(context_);
+    OpenConfigurationFile(context_);
     EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kRemoteForbiddenMessage}));
     EXPECT_EQ(ui_.events.size(), 1u);
 
@@ -103,7 +103,7 @@ TEST_F(ConfigFilesTest, OpenRefusedForAGatewayThatForbidsRemoteConfiguration) {
     for (const int selected : {-1, 5}) {
         ui_.events.clear();
         state_.selectedDevice = selected;
-        OpenConfiguration(context_);
+        OpenConfigurationFile(context_);
         EXPECT_EQ(ui_.events, (std::vector<std::string>{"open-dialog"})) << selected;
     }
 }
@@ -114,7 +114,7 @@ TEST_F(ConfigFilesTest, OpenCancelledChangesNothing) {
     for (const std::optional<std::string>& answer : {std::optional<std::string>(),
                                                      std::optional<std::string>("")}) {
         ui_.openFileName = answer;
-        OpenConfiguration(context_);
+        OpenConfigurationFile(context_);
         EXPECT_EQ(state_.configuration.get(), before);
     }
     EXPECT_TRUE(ui_.messages.empty());
@@ -128,7 +128,7 @@ TEST_F(ConfigFilesTest, OpenOfAMissingFileLeavesFreshDefaultsAndNoSheet) {
         state_.configuration->m_ethernet.m_strName = "edited";
         state_.configCaption = "before";
         ui_.openFileName = path;
-        OpenConfiguration(context_);
+        OpenConfigurationFile(context_);
         EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kFileNotFound})) << path;
         ASSERT_TRUE(state_.configuration);
         EXPECT_EQ(state_.configuration->m_ethernet.m_strName, "");
@@ -141,7 +141,7 @@ TEST_F(ConfigFilesTest, SaveFromTheMainWindowWritesTheNewDefaults) {
     // A new user configuration with no row selected: the documented example.
     ui_.configurationType = kUserMode;
     ui_.saveFileName = dir_.File("new.inf");
-    EXPECT_TRUE(SaveConfiguration(context_));
+    EXPECT_TRUE(SaveConfigurationFile(context_));
     EXPECT_EQ(TempDir::Read(dir_.File("new.inf")), testing::ReadFixture("user_new_example.inf"));
     EXPECT_TRUE(reads_.empty());
     EXPECT_EQ(ui_.events, (std::vector<std::string>{"type", "save-dialog"}));
@@ -155,7 +155,7 @@ TEST_F(ConfigFilesTest, SaveFromTheMainWindowReadsTheClickedGatewayFirst) {
     state_.saveSource = 0;
     ui_.configurationType = kBackgroundMode;
     ui_.saveFileName = dir_.File("gw.inf");
-    EXPECT_TRUE(SaveConfiguration(context_));
+    EXPECT_TRUE(SaveConfigurationFile(context_));
     EXPECT_EQ(reads_, (std::vector<int>{kBackgroundMode}));
     const std::string bytes = TempDir::Read(dir_.File("gw.inf"));
     EXPECT_NE(bytes.find(Gbk("用户配置/后台配置标志\t\t后台配置\r\n")), std::string::npos);
@@ -168,12 +168,12 @@ TEST_F(ConfigFilesTest, SaveEndsEarlyWithoutWritingOrResettingTheFlag) {
     // type dialog cancelled
     ui_.configurationType = std::nullopt;
     ui_.saveFileName = dir_.File("x.inf");
-    EXPECT_FALSE(SaveConfiguration(context_));
+    EXPECT_FALSE(SaveConfigurationFile(context_));
     // read failed (its own messages were shown by the read)
     state_.saveSource = 0;
     state_.closingSave = 1;
     readSucceeds_ = false;
-    EXPECT_FALSE(SaveConfiguration(context_));
+    EXPECT_FALSE(SaveConfigurationFile(context_));
     EXPECT_EQ(state_.closingSave, 1);
     EXPECT_EQ(ui_.events, (std::vector<std::string>{"type"}));
     EXPECT_FALSE(std::filesystem::exists(dir_.File("x.inf")));
@@ -187,7 +187,7 @@ TEST_F(ConfigFilesTest, SaveAsCancelledResetsTheFlag) {
                                                      std::optional<std::string>("")}) {
         state_.closingSave = 1;
         ui_.saveFileName = answer;
-        EXPECT_FALSE(SaveConfiguration(context_));
+        EXPECT_FALSE(SaveConfigurationFile(context_));
         EXPECT_EQ(state_.closingSave, 0);
     }
     EXPECT_TRUE(ui_.messages.empty());
@@ -201,7 +201,7 @@ TEST_F(ConfigFilesTest, ClosingSaveWritesTheEditedConfigurationOverTheOldFile) {
     state_.configuration = std::make_unique<CConfiguration>();
     state_.configuration->m_ethernet.m_strName = "edited";
     ui_.saveFileName = path;
-    EXPECT_TRUE(SaveConfiguration(context_));
+    EXPECT_TRUE(SaveConfigurationFile(context_));
     const std::string bytes = TempDir::Read(path);
     EXPECT_EQ(bytes.rfind(Gbk("用户配置/后台配置标志"), 0), 0u);
     EXPECT_NE(bytes.find("edited\r\n"), std::string::npos);
@@ -224,7 +224,7 @@ TEST_F(ConfigFilesTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
         state_.closingSave = 1;
         state_.configuration = std::make_unique<CConfiguration>();
         ui_.saveFileName = path;
-        EXPECT_FALSE(SaveConfiguration(context_)) << path;
+        EXPECT_FALSE(SaveConfigurationFile(context_)) << path;
         EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kSaveFailed})) << path;
         EXPECT_EQ(state_.closingSave, 0);
     }
