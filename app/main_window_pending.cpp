@@ -18,10 +18,5 @@ void CVR_508Dlg::OnBackgroundConfiguration() {}
 void CVR_508Dlg::OnIpReport() {}
 
 // -- configuration files ----------------------------------------------------
-void CVR_508Dlg::OnNew() {}
-
-void CVR_508Dlg::OnOpen() {}
-
-void CVR_508Dlg::OnSave() {}
 
 }  // namespace kvr

@@ -13,18 +13,12 @@ bool QtUserInterface::RunPasswordPrompt(const std::function<bool(const std::stri
 bool QtUserInterface::ConfirmRemoteReset() { return false; }
 
 // -- save-or-download choice ------------------------------------------------
-std::optional<int> QtUserInterface::ChooseSaveOrDownload(bool) { return std::nullopt; }
 
 // -- configuration changed prompt -------------------------------------------
-bool QtUserInterface::AskSaveChangedConfiguration() { return false; }
 
 // -- configuration type choice ----------------------------------------------
-std::optional<int> QtUserInterface::ChooseConfigurationType() { return std::nullopt; }
 
 // -- file dialogs -----------------------------------------------------------
-std::optional<std::string> QtUserInterface::ChooseSaveFileName() { return std::nullopt; }
-
-std::optional<std::string> QtUserInterface::ChooseOpenFileName() { return std::nullopt; }
 
 // -- configuration sheet ----------------------------------------------------
 void QtUserInterface::RunConfigSheet() {}
