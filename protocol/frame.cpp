@@ -1,5 +1,7 @@
 #include "protocol/frame.h"
 
+#include <algorithm>
+
 namespace kvr::proto {
 namespace {
 
@@ -53,9 +55,10 @@ std::optional<FrameHeader> DecodeHeader(std::span<const std::uint8_t> bytes) {
 }
 
 std::vector<std::uint8_t> BuildFrame(std::uint32_t command, std::span<const std::uint8_t> data) {
-    const auto header = EncodeHeader({command, static_cast<std::uint32_t>(data.size())});
-    std::vector<std::uint8_t> frame(header.begin(), header.end());
-    frame.insert(frame.end(), data.begin(), data.end());
+    std::vector<std::uint8_t> frame(kHeaderSize + data.size(), 0);
+    PutU32(frame, 0, command);
+    PutU32(frame, 4, static_cast<std::uint32_t>(data.size()));
+    std::copy(data.begin(), data.end(), frame.begin() + kHeaderSize);
     return frame;
 }
 
