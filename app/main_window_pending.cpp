@@ -10,9 +10,6 @@ void CVR_508Dlg::OnSearch() {}
 void CVR_508Dlg::OnSearchAtIp() {}
 
 // -- configuration read and editing -----------------------------------------
-void CVR_508Dlg::OnUserConfiguration() {}
-
-void CVR_508Dlg::OnBackgroundConfiguration() {}
 
 // -- report listener --------------------------------------------------------
 void CVR_508Dlg::OnIpReport() {}

@@ -5,12 +5,8 @@
 namespace kvr {
 
 // -- password prompt --------------------------------------------------------
-bool QtUserInterface::RunPasswordPrompt(const std::function<bool(const std::string&)>&) {
-    return false;
-}
 
 // -- remote reset confirmation ----------------------------------------------
-bool QtUserInterface::ConfirmRemoteReset() { return false; }
 
 // -- save-or-download choice ------------------------------------------------
 

@@ -43,10 +43,42 @@ inline constexpr TextId kStrUserPasswordLabel = 111;   // "用户密码"
 inline constexpr TextId kStrAdminPasswordLabel = 162;  // "管理员密码"
 
 // Discovery (search, search at an address, progress window).
-// (discovery ids go here)
+inline constexpr TextId kSearchAtIpCaption = 101;      // "指定IP地址搜索设备"
+inline constexpr TextId kSearchAtIpOk = 102;           // "确定"
+inline constexpr TextId kSearchAtIpCancel = 103;       // "取消"
+inline constexpr TextId kRemoteAllowedAtAddress = 4012;    // "允许远程配置"
+inline constexpr TextId kRemoteForbiddenAtAddress = 4013;  // "禁止远程配置"
+inline constexpr TextId kUnsupportedAtAddress = 4024;  // "不支持设备", model of a search at an address
 
 // TCP operations (password, read, write, remote reset).
-// (TCP operation ids go here)
+// Which connect failure a message belongs to: every one of them reads
+// "连接失败,请确认IP地址和端口号是否正确!" except 7001 and 7002.
+inline constexpr TextId kRemoteForbiddenReadCheck = 4013;   // "禁止远程配置", compared by the read
+inline constexpr TextId kWrongPassword = 4014;              // "密码错误"
+inline constexpr TextId kRemoteForbiddenRead = 4017;        // "远程配置被禁止，请检查本地拨码开关的状态!"
+inline constexpr TextId kReadNotConnected = 4019;
+inline constexpr TextId kReadFailed = 4020;                 // "读取失败!"
+inline constexpr TextId kReadConnectionFailed = 4021;
+inline constexpr TextId kRemoteForbiddenResetCheck = 4029;  // "禁止远程配置", compared by the reset
+inline constexpr TextId kRemoteForbiddenReset = 4030;       // the DIP-switch message again
+inline constexpr TextId kPasswordNotConnected = 4032;       // password prompt and remote reset
+inline constexpr TextId kResetNotConnected = 4032;
+inline constexpr TextId kWriteNotConnected = 5044;
+inline constexpr TextId kWriteSendFailed = 5045;            // "写入失败,请确认IP地址和端口号是否正确!"
+inline constexpr TextId kWriteNoAnswer = 5046;
+inline constexpr TextId kWriteFailed = 5047;                // "写入失败!"
+inline constexpr TextId kUnsupportedModelConfiguration = 5048;  // older models: no block layout
+inline constexpr TextId kResetFailed = 5065;                // "远程复位失败"
+inline constexpr TextId kReauthNotConnected = 7001;         // "连接失败,请确认IP地址是否正确!"
+inline constexpr TextId kNoPasswordAnswer = 7002;           // the same text
+inline constexpr TextId kPasswordTitle = 7003;              // "输入密码"
+inline constexpr TextId kPasswordPrompt = 7004;             // "连接该设备需密码验证,请输入密码:"
+inline constexpr TextId kPasswordConfirm = 7005;            // "确认"
+inline constexpr TextId kPasswordCancel = 7006;             // "取消"
+inline constexpr TextId kResetTitle = 15001;                // "远程复位"
+inline constexpr TextId kResetQuestion = 15002;             // "是否复位远程设备?"
+inline constexpr TextId kResetOk = 15003;                   // "确定"
+inline constexpr TextId kResetCancel = 15004;               // "取消"
 
 // Configuration editor (sheet and pages).
 // (editor ids go here)
