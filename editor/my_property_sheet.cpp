@@ -1,6 +1,6 @@
 #include "editor/my_property_sheet.h"
 
-#include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -18,10 +18,10 @@ namespace kvr {
 
 namespace {
 
-QPushButton* AddButton(QDialogButtonBox* box, int controlId, TextId text,
-                       QDialogButtonBox::ButtonRole role) {
-    auto* button = box->addButton(Tr(text), role);
+QPushButton* AddButton(QWidget* sheet, QHBoxLayout* row, int controlId, TextId text) {
+    auto* button = new QPushButton(Tr(text), sheet);
     button->setObjectName(ControlName(controlId));
+    row->addWidget(button);
     // Enter must never press a button of the sheet.
     button->setAutoDefault(false);
     button->setDefault(false);
@@ -44,17 +44,18 @@ CMyPropertySheet::CMyPropertySheet(AppState& state, UserInterface& ui, QWidget* 
     if (state_.configMode == kBackgroundMode) pages_.push_back(new CMyPropertyPage9(state_));
     for (CPropertyPage* page : pages_) tabs_->addTab(page, page->title());
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* ok = AddButton(buttons, 1, text::kSheetOk, QDialogButtonBox::AcceptRole);
-    QPushButton* cancel = AddButton(buttons, 2, text::kSheetCancel, QDialogButtonBox::RejectRole);
-    QPushButton* help = AddButton(buttons, 9, text::kSheetHelp, QDialogButtonBox::HelpRole);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPushButton* ok = AddButton(this, buttons, 1, text::kSheetOk);
+    QPushButton* cancel = AddButton(this, buttons, 2, text::kSheetCancel);
+    QPushButton* help = AddButton(this, buttons, 9, text::kSheetHelp);
     connect(ok, &QPushButton::clicked, this, &CMyPropertySheet::OnOk);
     connect(cancel, &QPushButton::clicked, this, &CMyPropertySheet::reject);
     connect(help, &QPushButton::clicked, this, &CMyPropertySheet::OnHelp);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    layout->addWidget(buttons);
+    layout->addLayout(buttons);
 
     // The Ethernet page is the start page.
     current_ = 0;
