@@ -160,11 +160,10 @@ void CMyPropertyPage9::OnInitDialog() {
     CheckWorkModeRadio(workMode_);
     value1_->setText(FromGbk(parameter.m_strValue1));
     value2_->setText(FromGbk(parameter.m_strValue2));
-    if (workMode_ == kModbusRtu) {
-        value2_->setEnabled(true);
-    } else {
-        value3_->setText(FromGbk(parameter.m_strValue3));
-    }
+    // The third value is loaded in RTU mode too, into its hidden edit, so
+    // that leaving the page stores it back as it was instead of emptying it.
+    value3_->setText(FromGbk(parameter.m_strValue3));
+    if (workMode_ == kModbusRtu) value2_->setEnabled(true);
     ApplyUnitIdMode(unitIdMode_);
 }
 
