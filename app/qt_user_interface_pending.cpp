@@ -17,6 +17,5 @@ namespace kvr {
 // -- file dialogs -----------------------------------------------------------
 
 // -- configuration sheet ----------------------------------------------------
-void QtUserInterface::RunConfigSheet() {}
 
 }  // namespace kvr
