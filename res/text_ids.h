@@ -43,7 +43,12 @@ inline constexpr TextId kStrUserPasswordLabel = 111;   // "用户密码"
 inline constexpr TextId kStrAdminPasswordLabel = 162;  // "管理员密码"
 
 // Discovery (search, search at an address, progress window).
-// (discovery ids go here)
+inline constexpr TextId kSearchAtIpCaption = 101;      // "指定IP地址搜索设备"
+inline constexpr TextId kSearchAtIpOk = 102;           // "确定"
+inline constexpr TextId kSearchAtIpCancel = 103;       // "取消"
+inline constexpr TextId kRemoteAllowedAtAddress = 4012;    // "允许远程配置"
+inline constexpr TextId kRemoteForbiddenAtAddress = 4013;  // "禁止远程配置"
+inline constexpr TextId kUnsupportedAtAddress = 4024;  // "不支持设备", model of a search at an address
 
 // TCP operations (password, read, write, remote reset).
 // (TCP operation ids go here)
