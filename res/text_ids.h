@@ -55,6 +55,6 @@ inline constexpr TextId kStrAdminPasswordLabel = 162;  // "管理员密码"
 // (file and flow ids go here)
 
 // IP address report listener.
-// (report listener ids go here)
+inline constexpr TextId kReportColumnNumber = 4501;  // "序号" .. 4507 "最近一次时间"
 
 }  // namespace kvr::text
