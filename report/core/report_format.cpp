@@ -1,5 +1,6 @@
 #include "report/core/report_format.h"
 
+#include <charconv>
 #include <cstdio>
 
 namespace kvr::report {
@@ -11,16 +12,23 @@ std::string FormatMac(const std::array<std::uint8_t, 6>& mac) {
     return text;
 }
 
+// Written with to_chars: these run for every report the listener takes.
 std::string FormatIp(const std::array<std::uint8_t, 4>& ip) {
     char text[16];
-    std::snprintf(text, sizeof text, "%d.%d.%d.%d", ip[0], ip[1], ip[2], ip[3]);
-    return text;
+    char* end = text;
+    for (std::size_t i = 0; i < ip.size(); ++i) {
+        if (i > 0) *end++ = '.';
+        end = std::to_chars(end, text + sizeof text, ip[i]).ptr;
+    }
+    return std::string(text, end);
 }
 
 std::string FormatCount(long long count) {
     char text[24];
-    std::snprintf(text, sizeof text, "%2lld", count);
-    return text;
+    char* const end = std::to_chars(text, text + sizeof text, count).ptr;
+    std::string digits(text, end);
+    if (digits.size() < 2) digits.insert(digits.begin(), 2 - digits.size(), ' ');
+    return digits;
 }
 
 std::string FormatReportTime(const std::tm& local) {

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <ctime>
-#include <unordered_map>
 #include <utility>
 
 #include "report/core/report_datagram.h"
@@ -31,21 +30,28 @@ private:
     std::string text_;
 };
 
-// Collects the rows changed since the last hand-out, each once.
+// Collects the rows changed since the last hand-out, each once: a flag per
+// row and the list of flagged rows, so marking a row costs no allocation.
 class PendingRows {
 public:
-    void Mark(std::size_t index) { changed_.try_emplace(index, true); }
-    bool empty() const { return changed_.empty() && !droppedChanged_; }
+    void Mark(std::size_t index) {
+        if (index >= marked_.size()) marked_.resize(index + 1, false);
+        if (!marked_[index]) {
+            marked_[index] = true;
+            changed_.push_back(index);
+        }
+    }
     void MarkDropped() { droppedChanged_ = true; }
+    bool empty() const { return changed_.empty() && !droppedChanged_; }
 
     ReportBatch Take(const ReportTable& table) {
+        std::sort(changed_.begin(), changed_.end());
         ReportBatch batch;
         batch.rows.reserve(changed_.size());
-        for (const auto& entry : changed_) {
-            batch.rows.push_back(ReportRowUpdate{entry.first, table.row(entry.first)});
+        for (const std::size_t index : changed_) {
+            batch.rows.push_back(ReportRowUpdate{index, table.row(index)});
+            marked_[index] = false;
         }
-        std::sort(batch.rows.begin(), batch.rows.end(),
-                  [](const ReportRowUpdate& a, const ReportRowUpdate& b) { return a.index < b.index; });
         batch.tableSize = table.size();
         batch.dropped = table.dropped();
         changed_.clear();
@@ -54,7 +60,8 @@ public:
     }
 
 private:
-    std::unordered_map<std::size_t, bool> changed_;
+    std::vector<bool> marked_;
+    std::vector<std::size_t> changed_;
     bool droppedChanged_ = false;
 };
 
@@ -76,6 +83,7 @@ bool ReportListener::Start(std::uint16_t port) {
         !socket.Bind(net::Endpoint{net::kAnyAddress, port})) {
         return false;
     }
+    socket.SetReceiveBufferSize(options_.receiveBufferBytes);  // best effort
     const std::optional<net::Endpoint> local = socket.LocalEndpoint();
     if (local) localPort_ = local->port;
 

@@ -40,6 +40,9 @@ struct ReportListenerOptions {
     // Changed rows are handed out at most this long after their report.
     std::chrono::milliseconds batchInterval{40};
     std::size_t capacity = kReportTableCapacity;
+    // Asked of the system (which may grant less) so that a burst of reports
+    // waits in the socket while the thread hands out a batch or is not running.
+    int receiveBufferBytes = 4 << 20;
 };
 
 class ReportListener {
