@@ -12,7 +12,6 @@ void CVR_508Dlg::OnUserConfiguration() {}
 void CVR_508Dlg::OnBackgroundConfiguration() {}
 
 // -- report listener --------------------------------------------------------
-void CVR_508Dlg::OnIpReport() {}
 
 // -- configuration files ----------------------------------------------------
 void CVR_508Dlg::OnNew() {}

@@ -75,6 +75,6 @@ inline constexpr TextId kEthernetNameLabel = 9002;    // "网络名称" .. 9008 
 // (file and flow ids go here)
 
 // IP address report listener.
-// (report listener ids go here)
+inline constexpr TextId kReportColumnNumber = 4501;  // "序号" .. 4507 "最近一次时间"
 
 }  // namespace kvr::text
