@@ -5,14 +5,10 @@
 namespace kvr {
 
 // -- discovery --------------------------------------------------------------
-void CVR_508Dlg::OnSearch() {}
-
-void CVR_508Dlg::OnSearchAtIp() {}
 
 // -- configuration read and editing -----------------------------------------
 
 // -- report listener --------------------------------------------------------
-void CVR_508Dlg::OnIpReport() {}
 
 // -- configuration files ----------------------------------------------------
 

@@ -31,6 +31,8 @@ CMyPropertyPage8::CMyPropertyPage8(AppState& state, QWidget* parent)
     port_->setObjectName(ControlName(1066));
     period_ = new KillFocusEdit(group);
     period_->setObjectName(ControlName(1017));
+    port_->setMaximumWidth(80);
+    period_->setMaximumWidth(80);
 
     // The hints are the template's own texts; the ranges actually accepted
     // are 1 to 65535 for the port and 1 to 60000 seconds for the period.
@@ -45,6 +47,7 @@ CMyPropertyPage8::CMyPropertyPage8(AppState& state, QWidget* parent)
     auto* periodRow = new QHBoxLayout;
     periodRow->addWidget(period_);
     periodRow->addWidget(new QLabel(QStringLiteral("s"), group));
+    periodRow->addStretch(1);
     grid->addLayout(periodRow, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("(1 - 7200)"), group), 4, 1);
     grid->setColumnStretch(4, 1);
