@@ -27,13 +27,13 @@ struct ButtonSpec {
     int controlId;
     TextId text;
 };
-// In the order their texts are set; also the order on the screen.
+// Top to bottom on the screen: search, configure, report, files, exit.
 constexpr ButtonSpec kButtons[] = {
     {1085, text::kSearchDevices}, {1020, text::kSearchAtIp},
     {1087, text::kUserConfiguration}, {1021, text::kBackgroundConfiguration},
-    {1024, text::kIpReport}, {1006, text::kOpen},
-    {1108, text::kSave}, {2, text::kExit},
-    {1174, text::kNew}};
+    {1024, text::kIpReport}, {1174, text::kNew},
+    {1006, text::kOpen}, {1108, text::kSave},
+    {2, text::kExit}};
 
 }  // namespace
 
@@ -108,7 +108,7 @@ CVR_508Dlg::CVR_508Dlg(AppState& state, QtUserInterface& ui, QWidget* parent)
 
     SetConfigurationButtonsEnabled(false);
     button(1006)->setEnabled(true);
-    resize(760, 380);
+    resize(680, 360);
     ui_.SetParentWindow(this);
 }
 
