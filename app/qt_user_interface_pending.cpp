@@ -23,6 +23,5 @@ std::optional<std::string> QtUserInterface::ChooseSaveFileName() { return std::n
 std::optional<std::string> QtUserInterface::ChooseOpenFileName() { return std::nullopt; }
 
 // -- configuration sheet ----------------------------------------------------
-void QtUserInterface::RunConfigSheet() {}
 
 }  // namespace kvr

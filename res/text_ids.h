@@ -81,7 +81,22 @@ inline constexpr TextId kResetOk = 15003;                   // "确定"
 inline constexpr TextId kResetCancel = 15004;               // "取消"
 
 // Configuration editor (sheet and pages).
-// (editor ids go here)
+inline constexpr TextId kResponseTimeoutLabel = 179;  // "响应超时时间:"
+inline constexpr TextId kFrameIntervalLabel = 180;    // "帧间间隔时间:"
+inline constexpr TextId kRtuUnitNote = 181;           // "" (below the unit identifier, RTU)
+inline constexpr TextId kInputBytesLabel = 182;       // "输入数据字节数:"
+inline constexpr TextId kOutputBytesLabel = 183;      // "输出数据字节数:"
+inline constexpr TextId kUnitIdentifierLabel = 184;   // "单元标示符:"
+inline constexpr TextId kPasswordTooLong = 185;       // "密码不可超过20个字符！"
+inline constexpr TextId kSheetOk = 187;               // "确定"
+inline constexpr TextId kSheetCancel = 188;           // "取消"
+inline constexpr TextId kSheetHelp = 189;             // "帮助"
+inline constexpr TextId kStaticConfiguration = 5012;  // "静态配置"
+inline constexpr TextId kPasswordsDiffer = 5042;      // "两次输入的密码不一致,请重新输入!"
+inline constexpr TextId kNameTooLong = 5051;          // "名字长度不能超过20个字符!"
+inline constexpr TextId kNameHasSpace = 5052;         // "名字不能有空格!"
+inline constexpr TextId kEthernetPageText = 9001;     // "以太网"
+inline constexpr TextId kEthernetNameLabel = 9002;    // "网络名称" .. 9008 "DNS2"
 
 // Configuration files and the editing flow.
 // (file and flow ids go here)

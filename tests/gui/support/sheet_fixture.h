@@ -1,0 +1,118 @@
+#pragma once
+// A configuration sheet shown on the offscreen platform, driven through its
+// real widgets: clicks on tabs and buttons, typing, focus changes. Message
+// boxes are closed and recorded; the choice and the prompt are scripted.
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QComboBox>
+#include <QInputMethodEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+#include <algorithm>
+#include <memory>
+
+#include "app/core/app_state.h"
+#include "app/qt_text.h"
+#include "editor/my_property_sheet.h"
+#include "editor/property_page.h"
+#include "gui/support/message_box_catcher.h"
+#include "gui/support/scripted_user_interface.h"
+
+namespace kvr::test {
+
+class SheetFixture : public ::testing::Test {
+protected:
+    // Opens a sheet in |mode| on the working configuration (created with its
+    // defaults when the test has not made one).
+    void Open(int mode) {
+        state.configMode = mode;
+        state.EnsureConfiguration();
+        if (state.configCaption.empty()) state.configCaption = Text(mode == kUserMode ? 4179 : 4180);
+        sheet = std::make_unique<CMyPropertySheet>(state, ui);
+        sheet->SetHelpAction([this] { ++helpRequests; });
+        catcher.SetWindow(sheet.get());
+        sheet->show();
+        ActivateWindow(sheet.get());
+    }
+
+    CConfiguration& config() { return *state.configuration; }
+
+    // The control |id| of page |pageIndex| (ids repeat across pages).
+    template <typename Widget>
+    Widget* Control(int pageIndex, int id) {
+        auto* widget = sheet->page(pageIndex)->findChild<Widget*>(ControlName(id));
+        EXPECT_NE(widget, nullptr) << "control " << id;
+        return widget;
+    }
+    QPushButton* Button(int id) { return sheet->findChild<QPushButton*>(ControlName(id)); }
+
+    void EnsureActive() {
+        QApplication::processEvents();
+        if (!sheet->isActiveWindow()) ActivateWindow(sheet.get());
+    }
+    // Clicks on the tab of |index|.
+    void ClickTab(int index) {
+        EnsureActive();
+        QTabBar* bar = sheet->tabs()->tabBar();
+        QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
+        QApplication::processEvents();
+    }
+    void Focus(QWidget* widget) {
+        EnsureActive();
+        widget->setFocus(Qt::MouseFocusReason);
+        QApplication::processEvents();
+    }
+    // Puts the focus into |edit|, replaces its text by typing, and leaves the
+    // focus there.
+    void Type(QLineEdit* edit, const QString& text) {
+        Focus(edit);
+        edit->selectAll();
+        QTest::keyClick(edit, Qt::Key_Delete);
+        // Chinese text arrives from an input method as a committed string.
+        bool ascii = true;
+        for (QChar ch : text) ascii = ascii && ch.unicode() < 0x80;
+        if (ascii) {
+            QTest::keyClicks(edit, text);
+        } else {
+            QInputMethodEvent commit;
+            commit.setCommitString(text);
+            QApplication::sendEvent(edit, &commit);
+        }
+    }
+    // Moves the focus on with the Tab key.
+    void PressTab() {
+        EnsureActive();
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        QApplication::processEvents();
+    }
+    // Types |text| into |edit| and leaves it with the Tab key.
+    void Enter(QLineEdit* edit, const QString& text) {
+        Type(edit, text);
+        PressTab();
+    }
+    // Clicks near the left edge, where every button, check box and radio
+    // button reacts (a radio's text may end before its widget does).
+    void Click(QAbstractButton* button) {
+        EnsureActive();
+        const QPoint point(std::min(10, button->width() / 2), button->height() / 2);
+        QTest::mouseClick(button, Qt::LeftButton, {}, point);
+        QApplication::processEvents();
+    }
+    void ClickOk() { Click(Button(1)); }
+    void ClickCancel() { Click(Button(2)); }
+
+    AppState state;
+    ScriptedUserInterface ui;
+    MessageBoxCatcher catcher;
+    std::unique_ptr<CMyPropertySheet> sheet;
+    int helpRequests = 0;
+};
+
+}  // namespace kvr::test

@@ -1,0 +1,177 @@
+// The configuration sheet frame: tabs per configuration mode, caption,
+// buttons and size, tab changes a page refuses, the OK and Cancel paths
+// through the buttons, Escape, the close box and Enter.
+#include <QCloseEvent>
+#include <QTimer>
+
+#include "app/qt_user_interface.h"
+#include "gui/support/sheet_fixture.h"
+#include "res/gbk.h"
+
+namespace kvr {
+namespace {
+
+using SheetTest = test::SheetFixture;
+
+TEST_F(SheetTest, PagesFollowTheConfigurationMode) {
+    struct Case {
+        int mode;
+        QStringList tabs;
+    };
+    const Case cases[] = {
+        {kUserMode, {"网络设置", "密码设置", "IP地址报告"}},
+        {kBackgroundMode, {"网络设置", "密码设置", "IP地址报告", "后台参数"}},
+    };
+    for (const Case& c : cases) {
+        state.configCaption.clear();
+        Open(c.mode);
+        QStringList tabs;
+        for (int i = 0; i < sheet->tabs()->count(); ++i) tabs << sheet->tabs()->tabText(i);
+        EXPECT_EQ(tabs, c.tabs);
+        EXPECT_EQ(sheet->tabs()->currentIndex(), 0);
+        EXPECT_EQ(sheet->windowTitle(), c.mode == kUserMode ? "用户参数配置" : "后台参数配置");
+    }
+}
+
+TEST_F(SheetTest, ButtonsAndSize) {
+    Open(kBackgroundMode);
+    EXPECT_EQ(Button(1)->text(), "确定");
+    EXPECT_EQ(Button(2)->text(), "取消");
+    EXPECT_EQ(Button(9)->text(), "帮助");
+    EXPECT_EQ(sheet->findChildren<QPushButton*>().size(), 3);  // no Apply button
+    for (int id : {1, 2, 9}) EXPECT_FALSE(Button(id)->autoDefault() || Button(id)->isDefault());
+    EXPECT_EQ(sheet->width(), sheet->computedSize().width() + 50);
+    EXPECT_EQ(sheet->height(), sheet->computedSize().height());
+    Click(Button(9));
+    EXPECT_EQ(helpRequests, 1);
+    EXPECT_TRUE(sheet->isVisible());
+}
+
+TEST_F(SheetTest, ARefusingPageKeepsItsTab) {
+    Open(kUserMode);
+    ClickTab(1);
+    ASSERT_EQ(sheet->tabs()->currentIndex(), 1);
+    auto* entry = Control<QLineEdit>(1, 1014);
+    entry->setText("abc");  // no focus change: the agreement check has not run
+    ClickTab(2);
+    EXPECT_EQ(sheet->tabs()->currentIndex(), 1);
+    EXPECT_EQ(catcher.texts(), QStringList{"两次输入的密码不一致,请重新输入!"});
+    ClickTab(2);  // the pair is empty now and agrees
+    EXPECT_EQ(sheet->tabs()->currentIndex(), 2);
+}
+
+TEST_F(SheetTest, CancelWithoutChangesDiscardsWithoutAsking) {
+    Open(kUserMode);
+    ClickCancel();
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->result(), QDialog::Rejected);
+    EXPECT_EQ(ui.saveChangedAsked, 0);
+    EXPECT_EQ(state.configuration, nullptr);
+    EXPECT_EQ(state.configChanged, 0);
+}
+
+TEST_F(SheetTest, CancelAfterAChangeAsksAndDiscards) {
+    Open(kUserMode);
+    QComboBox* method = Control<QComboBox>(0, 1057);
+    Focus(method);
+    QTest::keyClick(method, Qt::Key_Down);  // DHCP
+    ASSERT_EQ(state.configChanged, 1);
+    ClickCancel();
+    EXPECT_EQ(ui.saveChangedAsked, 1);
+    EXPECT_EQ(state.configuration, nullptr);
+    EXPECT_EQ(state.configChanged, 0);
+}
+
+TEST_F(SheetTest, EscapeAndTheCloseBoxRunTheCancelPath) {
+    for (const bool escape : {true, false}) {
+        state.configChanged = 0;
+        Open(kUserMode);
+        state.configChanged = 1;
+        const int asked = ui.saveChangedAsked;
+        if (escape) {
+            EnsureActive();
+            QTest::keyClick(sheet.get(), Qt::Key_Escape);
+        } else {
+            sheet->close();
+        }
+        EXPECT_FALSE(sheet->isVisible());
+        EXPECT_EQ(ui.saveChangedAsked, asked + 1);
+        EXPECT_EQ(state.configuration, nullptr);
+    }
+}
+
+TEST_F(SheetTest, CancelledChoiceKeepsTheSheetOpenWithTheFlagClear) {
+    Open(kBackgroundMode);
+    ClickTab(3);
+    ASSERT_EQ(sheet->tabs()->currentIndex(), 3);
+    QAbstractButton* uart = Control<QAbstractButton>(3, 1185);
+    ASSERT_TRUE(uart->isVisible());
+    Click(uart);  // UART: a change
+    EXPECT_TRUE(uart->isChecked());
+    ASSERT_EQ(state.configChanged, 1);
+    ui.saveOrDownloadAnswer = std::nullopt;
+    ClickOk();
+    EXPECT_EQ(ui.saveOrDownloadAsked, 1);
+    EXPECT_TRUE(sheet->isVisible());
+    EXPECT_EQ(sheet->tabs()->currentIndex(), 3);
+    EXPECT_EQ(state.configChanged, 0);
+    ASSERT_NE(state.configuration, nullptr);
+    EXPECT_EQ(config().m_parameter.m_nConfigMethod, 1);
+
+    // Cancel now discards the edits without the prompt.
+    ClickCancel();
+    EXPECT_EQ(ui.saveChangedAsked, 0);
+    EXPECT_EQ(state.configuration, nullptr);
+}
+
+TEST_F(SheetTest, OkWithAChoiceClosesTheSheet) {
+    Open(kUserMode);
+    ui.saveOrDownloadAnswer = 0;
+    ClickOk();
+    EXPECT_EQ(ui.saveOrDownloadAsked, 1);
+    EXPECT_FALSE(sheet->isVisible());
+    EXPECT_EQ(sheet->result(), QDialog::Accepted);
+    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_EQ(ui.saveChangedAsked, 0);  // OK never runs the Cancel path
+}
+
+TEST_F(SheetTest, OkStoresTheCurrentPageFirst) {
+    state.EnsureConfiguration().m_ethernet.m_strIP = "10.1.2.3";
+    Open(kUserMode);
+    ui.saveOrDownloadAnswer = std::nullopt;
+    config().m_ethernet.m_strIP = "1.1.1.1";  // the control still shows 10.1.2.3
+    ClickOk();
+    EXPECT_EQ(config().m_ethernet.m_strIP, "10.1.2.3");
+}
+
+TEST_F(SheetTest, EnterNeverClosesTheSheet) {
+    Open(kUserMode);
+    ui.saveOrDownloadAnswer = 0;
+    for (QWidget* target : {static_cast<QWidget*>(Button(1)), static_cast<QWidget*>(sheet.get())}) {
+        Focus(target);
+        QTest::keyClick(target, Qt::Key_Return);
+        QTest::keyClick(target, Qt::Key_Enter);
+        EXPECT_TRUE(sheet->isVisible());
+    }
+    EXPECT_EQ(ui.saveOrDownloadAsked, 0);
+}
+
+TEST(ConfigSheetRun, RunsModallyOverTheParentAndEndsWithCancel) {
+    AppState state;
+    state.EnsureConfiguration();
+    state.configMode = kBackgroundMode;
+    QtUserInterface ui(state);
+    bool seen = false;
+    QTimer::singleShot(0, [&] {
+        auto* sheet = qobject_cast<CMyPropertySheet*>(QApplication::activeModalWidget());
+        ASSERT_NE(sheet, nullptr);
+        seen = sheet->pageCount() == 4;
+        sheet->findChild<QPushButton*>(ControlName(2))->click();
+    });
+    ui.RunConfigSheet();
+    EXPECT_TRUE(seen);
+    EXPECT_EQ(state.configuration, nullptr);
+}
+
+}  // namespace
+}  // namespace kvr

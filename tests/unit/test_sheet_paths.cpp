@@ -1,0 +1,107 @@
+// The configuration sheet's OK and Cancel paths: the choice and the prompt
+// through the seam, the changed flag, the configuration and the hand-over of
+// the validated connection.
+#include <gtest/gtest.h>
+
+#include "app/core/sheet_paths.h"
+#include "gui/support/scripted_user_interface.h"
+
+namespace kvr {
+namespace {
+
+class SheetPathsTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        state.EnsureConfiguration();
+        state.configChanged = 1;
+    }
+    AppState state;
+    test::ScriptedUserInterface ui;
+};
+
+TEST_F(SheetPathsTest, OkWithACancelledChoiceKeepsTheSheetAndClearsTheFlag) {
+    ui.saveOrDownloadAnswer = std::nullopt;
+    EXPECT_FALSE(SheetOkPath(state, ui));
+    EXPECT_EQ(ui.saveOrDownloadAsked, 1);
+    EXPECT_EQ(state.applyResult, 0);
+    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_NE(state.configuration, nullptr);
+
+    // The following Cancel discards the edits without asking.
+    SheetCancelPath(state, ui);
+    EXPECT_EQ(ui.saveChangedAsked, 0);
+    EXPECT_EQ(state.configuration, nullptr);
+}
+
+TEST_F(SheetPathsTest, OkWithAChoiceLetsTheSheetClose) {
+    ui.saveOrDownloadAnswer = 0;
+    EXPECT_TRUE(SheetOkPath(state, ui));
+    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_EQ(state.applyResult, 1);
+}
+
+TEST_F(SheetPathsTest, DownloadIsOfferedOnlyWithADownloadTarget) {
+    SheetOkPath(state, ui);
+    EXPECT_FALSE(ui.lastDownloadAllowed);
+    state.downloadTarget = 0;
+    SheetOkPath(state, ui);
+    EXPECT_TRUE(ui.lastDownloadAllowed);
+}
+
+TEST_F(SheetPathsTest, CancelAsksOnlyWhenSomethingChanged) {
+    for (const std::uint8_t changed : {0, 1}) {
+        test::ScriptedUserInterface fresh;
+        state.EnsureConfiguration();
+        state.configChanged = changed;
+        SheetCancelPath(state, fresh);
+        EXPECT_EQ(fresh.saveChangedAsked, changed);
+        EXPECT_EQ(state.configuration, nullptr);
+        EXPECT_EQ(state.configChanged, 0);
+    }
+}
+
+TEST_F(SheetPathsTest, ValidatedConnectionIsClosedByTheSheetThatTookItOver) {
+    // OK takes the connection over when the mode's verified flag is false,
+    // Cancel when it is true; the other way the connection is left alone.
+    struct Case {
+        bool ok;
+        int mode;
+        bool userVerified;
+        bool backgroundVerified;
+        bool closed;
+    };
+    const Case cases[] = {
+        {true, kUserMode, false, true, true},          {true, kUserMode, true, false, false},
+        {true, kBackgroundMode, true, false, true},    {true, kBackgroundMode, false, true, false},
+        {false, kUserMode, true, false, true},         {false, kUserMode, false, true, false},
+        {false, kBackgroundMode, false, true, true},   {false, kBackgroundMode, true, false, false},
+    };
+    for (const Case& c : cases) {
+        AppState s;
+        s.EnsureConfiguration();
+        s.configMode = c.mode;
+        s.userPasswordVerified = c.userVerified;
+        s.backgroundPasswordVerified = c.backgroundVerified;
+        s.validatedConnection = net::Socket::Tcp();
+        ASSERT_TRUE(s.validatedConnection.valid());
+        test::ScriptedUserInterface answers;
+        answers.saveOrDownloadAnswer = 1;
+        if (c.ok) {
+            SheetOkPath(s, answers);
+        } else {
+            SheetCancelPath(s, answers);
+        }
+        EXPECT_EQ(!s.validatedConnection.valid(), c.closed)
+            << c.ok << " mode " << c.mode << " " << c.userVerified << c.backgroundVerified;
+    }
+}
+
+TEST_F(SheetPathsTest, AClosedConnectionIsNotClosedAgain) {
+    state.userPasswordVerified = false;
+    ui.saveOrDownloadAnswer = 0;
+    EXPECT_TRUE(SheetOkPath(state, ui));  // no connection: nothing to close
+    EXPECT_FALSE(state.validatedConnection.valid());
+}
+
+}  // namespace
+}  // namespace kvr
