@@ -9,13 +9,7 @@ namespace kvr {
 // -- configuration read and editing -----------------------------------------
 
 // -- report listener --------------------------------------------------------
-void CVR_508Dlg::OnIpReport() {}
 
 // -- configuration files ----------------------------------------------------
-void CVR_508Dlg::OnNew() {}
-
-void CVR_508Dlg::OnOpen() {}
-
-void CVR_508Dlg::OnSave() {}
 
 }  // namespace kvr

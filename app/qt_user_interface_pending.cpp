@@ -9,18 +9,12 @@ namespace kvr {
 // -- remote reset confirmation ----------------------------------------------
 
 // -- save-or-download choice ------------------------------------------------
-std::optional<int> QtUserInterface::ChooseSaveOrDownload(bool) { return std::nullopt; }
 
 // -- configuration changed prompt -------------------------------------------
-bool QtUserInterface::AskSaveChangedConfiguration() { return false; }
 
 // -- configuration type choice ----------------------------------------------
-std::optional<int> QtUserInterface::ChooseConfigurationType() { return std::nullopt; }
 
 // -- file dialogs -----------------------------------------------------------
-std::optional<std::string> QtUserInterface::ChooseSaveFileName() { return std::nullopt; }
-
-std::optional<std::string> QtUserInterface::ChooseOpenFileName() { return std::nullopt; }
 
 // -- configuration sheet ----------------------------------------------------
 
