@@ -1,0 +1,112 @@
+#include "protocol/discovery.h"
+
+#include <algorithm>
+#include <array>
+#include <thread>
+
+#include "protocol/discovery_codec.h"
+
+namespace kvr::proto {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using namespace std::chrono_literals;
+
+// How often a wait looks at the stop flag.
+constexpr auto kStopPollInterval = 50ms;
+
+// Waits until |socket| has a datagram, |quiet| has passed, or |stop| is set.
+bool WaitForDatagram(const net::Socket& socket, std::chrono::milliseconds quiet,
+                     const std::atomic<bool>& stop) {
+    const auto deadline = Clock::now() + quiet;
+    while (!stop.load()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left <= 0ms) return false;
+        if (socket.WaitReadable(std::min<std::chrono::milliseconds>(left, kStopPollInterval))) {
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace
+
+BroadcastSearch::BroadcastSearch(BroadcastSearchSettings settings) : settings_(settings) {}
+
+bool BroadcastSearch::Open() {
+    socket_ = net::Socket::Udp();
+    if (!socket_) return false;
+    // A larger receive buffer is welcome but not required.
+    socket_.SetReceiveBufferSize(settings_.receiveBufferBytes);
+    if (!socket_.SetBroadcast(true) || !socket_.SetReceiveTimeout(settings_.receiveTimeout) ||
+        !socket_.Bind({net::kAnyAddress, settings_.localPort})) {
+        socket_.Close();
+        return false;
+    }
+    return true;
+}
+
+void BroadcastSearch::Run(const std::function<void(int progress)>& onProgress,
+                          const std::atomic<bool>& stop) {
+    if (!socket_) return;
+    const auto request = BuildDiscoveryRequest();
+    for (int tick = 1; tick <= settings_.maxRequests && !stop.load(); ++tick) {
+        const auto tickStart = Clock::now();
+        if (socket_.SendTo(request, settings_.destination) == static_cast<long>(request.size())) {
+            ++requestsSent_;
+            progress_ = std::min(100, progress_ + settings_.progressStep);
+            if (onProgress) onProgress(progress_);
+            ReceiveReplies(stop);
+            if (!devices_.empty()) return;
+        }
+        // The next tick comes one period after this one began.
+        while (!stop.load() && Clock::now() - tickStart < settings_.tickPeriod) {
+            std::this_thread::sleep_for(std::min<Clock::duration>(
+                settings_.tickPeriod - (Clock::now() - tickStart), kStopPollInterval));
+        }
+    }
+}
+
+void BroadcastSearch::ReceiveReplies(const std::atomic<bool>& stop) {
+    int position = 0;
+    std::array<std::uint8_t, kDiscoveryReplySize> buffer;
+    while (WaitForDatagram(socket_, settings_.receiveTimeout, stop)) {
+        // Cleared before every receive, so a short reply never shows bytes
+        // that an earlier gateway's reply left behind.
+        buffer.fill(0);
+        const long n = socket_.ReceiveFrom(buffer);
+        if (n <= 0) return;  // an error, an overlong datagram or an empty one
+        const auto reply = ParseDiscoveryReply(
+            std::span(buffer).first(static_cast<std::size_t>(n)), SearchForm::kBroadcast);
+        if (!reply) continue;
+        devices_.push_back(BuildDeviceRecord(*reply, SearchForm::kBroadcast, ++position));
+    }
+}
+
+AtAddressResult SearchAtAddress(const std::string& address, DeviceList& devices,
+                                const AtAddressSettings& settings) {
+    if (address.empty()) return AtAddressResult::kNoAddress;
+    net::Socket socket = net::Socket::Udp();
+    if (!socket || !socket.SetReceiveTimeout(settings.receiveTimeout)) {
+        return AtAddressResult::kSocketError;
+    }
+    // An address that does not parse is sent to as the all-ones address, the
+    // value the standard parser returns for it.
+    const std::uint32_t destination = net::ParseInetAddr(address).value_or(net::kBroadcastAddress);
+    if (!socket.Bind({net::kAnyAddress, settings.localPort})) return AtAddressResult::kSocketError;
+    const auto request = BuildDiscoveryRequest();
+    if (socket.SendTo(request, {destination, settings.port}) != static_cast<long>(request.size())) {
+        return AtAddressResult::kSocketError;
+    }
+    std::array<std::uint8_t, kDiscoveryReplySize> buffer{};
+    const long n = socket.ReceiveFrom(buffer);
+    if (n < 0) return AtAddressResult::kNoReply;
+    const auto reply = ParseDiscoveryReply(std::span(buffer).first(static_cast<std::size_t>(n)),
+                                           SearchForm::kAtAddress);
+    if (!reply) return AtAddressResult::kNotAReply;
+    devices.clear();
+    devices.push_back(BuildDeviceRecord(*reply, SearchForm::kAtAddress, 1));
+    return AtAddressResult::kFound;
+}
+
+}  // namespace kvr::proto

@@ -1,0 +1,86 @@
+#pragma once
+// The two searches for gateways: the broadcast search, which sends up to five
+// requests in 300 ms ticks and collects every reply of a tick, and the search
+// at one address. Both block; the window runs them off its own thread and
+// learns of progress through a callback. No user interface in here.
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <functional>
+#include <string>
+
+#include "model/equipment.h"
+#include "protocol/frame.h"
+#include "protocol/socket.h"
+
+namespace kvr::proto {
+
+// UDP port the utility sends from and receives the replies on.
+inline constexpr std::uint16_t kDiscoveryLocalPort = 10002;
+
+struct BroadcastSearchSettings {
+    net::Endpoint destination{net::kBroadcastAddress, DEVICE_PORT};
+    std::uint16_t localPort = kDiscoveryLocalPort;
+    std::chrono::milliseconds tickPeriod{300};
+    std::chrono::milliseconds receiveTimeout{350};  // quiet time that ends a tick
+    int maxRequests = 5;
+    int progressStep = 20;  // of 100, once per request sent
+    // Enough room for a thousand replies arriving at once.
+    int receiveBufferBytes = 4 * 1024 * 1024;
+};
+
+// One broadcast search. Open() prepares the socket; Run() does the ticks.
+class BroadcastSearch {
+public:
+    explicit BroadcastSearch(BroadcastSearchSettings settings = {});
+
+    // Creates the socket, allows broadcast, sets the receive time-out and
+    // binds the local port. False when any of these fails (nothing is sent).
+    bool Open();
+
+    // Sends a request every tick, at most maxRequests times, and receives the
+    // replies of each tick until the line stays quiet for receiveTimeout; ends
+    // after the first tick that found a gateway. |onProgress| gets the
+    // progress (0..100) after each request sent, on the calling thread.
+    // Setting |stop| ends the search within about 50 ms, keeping what was
+    // found. The records arrive in devices() in arrival order.
+    void Run(const std::function<void(int progress)>& onProgress,
+             const std::atomic<bool>& stop);
+
+    DeviceList& devices() { return devices_; }
+    int requestsSent() const { return requestsSent_; }
+    int progress() const { return progress_; }
+
+private:
+    // Receives the replies of one tick; false when |stop| cut it short.
+    void ReceiveReplies(const std::atomic<bool>& stop);
+
+    BroadcastSearchSettings settings_;
+    net::Socket socket_;
+    DeviceList devices_;
+    int requestsSent_ = 0;
+    int progress_ = 0;
+};
+
+enum class AtAddressResult {
+    kFound,        // one record in the device list
+    kNoAddress,    // the address text was empty: nothing sent
+    kSocketError,  // socket, option or bind failed, or the send failed
+    kNoReply,      // nothing came within the time-out
+    kNotAReply,    // a datagram came that does not start with command 3
+};
+
+struct AtAddressSettings {
+    std::uint16_t port = DEVICE_PORT;
+    std::uint16_t localPort = kDiscoveryLocalPort;
+    std::chrono::milliseconds receiveTimeout{2000};
+};
+
+// Asks the gateway at the dotted |address| once and waits for one datagram.
+// On kFound, |devices| holds exactly the one record built from the reply;
+// otherwise |devices| is left as it was.
+AtAddressResult SearchAtAddress(const std::string& address, DeviceList& devices,
+                                const AtAddressSettings& settings = {});
+
+}  // namespace kvr::proto

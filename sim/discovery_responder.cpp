@@ -1,0 +1,91 @@
+#include "sim/discovery_responder.h"
+
+#include <algorithm>
+#include <array>
+
+#include "protocol/discovery_codec.h"
+
+namespace kvr::sim {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+
+constexpr auto kMaxRandomDelay = 20ms;
+
+bool IsLoopback(std::uint32_t address) { return (address >> 24) == 127; }
+
+}  // namespace
+
+DiscoveryResponder::DiscoveryResponder(std::vector<Gateway*> gateways, std::uint32_t bindAddress,
+                                       std::uint16_t port, bool loopbackOnly, unsigned seed)
+    : gateways_(std::move(gateways)),
+      bindAddress_(bindAddress),
+      port_(port),
+      loopbackOnly_(loopbackOnly),
+      random_(seed) {}
+
+DiscoveryResponder::~DiscoveryResponder() { Stop(); }
+
+bool DiscoveryResponder::Start(std::string* error) {
+    socket_ = net::Socket::Udp();
+    socket_.SetReceiveBufferSize(1 << 20);
+    if (!socket_.SetReuseAddress(true) || !socket_.SetBroadcast(true) ||
+        !socket_.Bind({bindAddress_, port_})) {
+        if (error != nullptr) {
+            *error = "cannot bind UDP " + net::FormatAddress(bindAddress_) + ":" +
+                     std::to_string(port_);
+        }
+        socket_.Close();
+        return false;
+    }
+    thread_ = std::thread([this] { Loop(); });
+    return true;
+}
+
+void DiscoveryResponder::Stop() {
+    stopping_ = true;
+    if (thread_.joinable()) thread_.join();
+    socket_.Close();
+}
+
+void DiscoveryResponder::Loop() {
+    std::array<std::uint8_t, 512> buffer;
+    while (!stopping_.load()) {
+        if (!socket_.WaitReadable(100ms)) continue;
+        net::Endpoint sender;
+        const long n = socket_.ReceiveFrom(buffer, &sender);
+        if (n < 0) continue;
+        if (!proto::IsDiscoveryRequest(std::span(buffer).first(static_cast<std::size_t>(n)))) continue;
+        if (loopbackOnly_ && !IsLoopback(sender.address)) continue;
+        ++requests_;
+        Answer(sender);
+    }
+}
+
+void DiscoveryResponder::Answer(const net::Endpoint& sender) {
+    struct Scheduled {
+        Clock::time_point at;
+        Bytes datagram;
+    };
+    const auto now = Clock::now();
+    std::vector<Scheduled> replies;
+    std::uniform_int_distribution<int> randomDelay(0, static_cast<int>(kMaxRandomDelay.count()));
+    for (Gateway* gateway : gateways_) {
+        auto datagram = gateway->AnswerDiscovery();
+        if (!datagram) continue;
+        const GatewayConfig& config = gateway->config();
+        const auto delay = config.randomDiscoveryDelay
+                               ? std::chrono::milliseconds(randomDelay(random_))
+                               : std::min(config.discoveryDelay, kMaxRandomDelay);
+        replies.push_back({now + delay, std::move(*datagram)});
+    }
+    std::stable_sort(replies.begin(), replies.end(),
+                     [](const Scheduled& a, const Scheduled& b) { return a.at < b.at; });
+    for (const Scheduled& reply : replies) {
+        std::this_thread::sleep_until(reply.at);
+        socket_.SendTo(reply.datagram, sender);
+    }
+}
+
+}  // namespace kvr::sim

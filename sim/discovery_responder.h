@@ -1,0 +1,48 @@
+#pragma once
+// The discovery side of all simulated gateways: one UDP socket on port 18801
+// shared by every gateway. Each discovery request is answered by every
+// gateway that answers it, each after its own delay, to the request's sender.
+
+#include <atomic>
+#include <memory>
+#include <random>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "protocol/socket.h"
+#include "sim/gateway.h"
+
+namespace kvr::sim {
+
+class DiscoveryResponder {
+public:
+    // |bindAddress| 0 listens on every address (for broadcasts); a loopback
+    // broadcast address such as 127.255.255.255 hears only broadcasts there.
+    // With |loopbackOnly| only senders in 127.0.0.0/8 are answered.
+    DiscoveryResponder(std::vector<Gateway*> gateways, std::uint32_t bindAddress,
+                       std::uint16_t port, bool loopbackOnly, unsigned seed);
+    ~DiscoveryResponder();
+    DiscoveryResponder(const DiscoveryResponder&) = delete;
+    DiscoveryResponder& operator=(const DiscoveryResponder&) = delete;
+
+    bool Start(std::string* error);
+    void Stop();
+    int RequestCount() const { return requests_.load(); }
+
+private:
+    void Loop();
+    void Answer(const net::Endpoint& sender);
+
+    std::vector<Gateway*> gateways_;
+    std::uint32_t bindAddress_;
+    std::uint16_t port_;
+    bool loopbackOnly_;
+    std::mt19937 random_;
+    net::Socket socket_;
+    std::thread thread_;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> requests_{0};
+};
+
+}  // namespace kvr::sim

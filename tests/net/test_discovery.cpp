@@ -1,0 +1,199 @@
+// Both searches against simulated gateways, with the real broadcast inside
+// the private network namespace.
+#include <gtest/gtest.h>
+
+#include "protocol/discovery.h"
+#include "res/gbk.h"
+#include "sim/simulator.h"
+
+namespace kvr::proto {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using sim::GatewayConfig;
+using sim::Simulator;
+
+std::string Utf8(const std::string& gbk) { return GbkToUtf8(gbk); }
+
+struct SearchRun {
+    DeviceList devices;
+    int requests = 0;
+    int progress = 0;
+    std::vector<int> progressSeen;
+    Clock::duration wall{};
+};
+
+SearchRun Broadcast(const std::atomic<bool>* stop = nullptr) {
+    std::atomic<bool> never{false};
+    BroadcastSearch search;
+    SearchRun run;
+    EXPECT_TRUE(search.Open());
+    const auto start = Clock::now();
+    search.Run([&](int p) { run.progressSeen.push_back(p); }, stop ? *stop : never);
+    run.wall = Clock::now() - start;
+    run.devices = std::move(search.devices());
+    run.requests = search.requestsSent();
+    run.progress = search.progress();
+    return run;
+}
+
+GatewayConfig Gateway(int host, int delayMs = 0) {
+    GatewayConfig config = Simulator::PlainGateways(host - 1).back();
+    config.discoveryDelay = std::chrono::milliseconds(delayMs);
+    return config;
+}
+
+TEST(BroadcastSearch, TwoGatewaysGiveTwoRowsNumberedInArrivalOrder) {
+    GatewayConfig second = Gateway(3, 10);
+    second.userPassword = "pw";
+    second.firmwareMajor = 3;
+    second.firmwareMinor = 0;
+    Simulator simulator({Gateway(2, 0), second});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+
+    const SearchRun run = Broadcast();
+    ASSERT_EQ(run.devices.size(), 2u);
+    EXPECT_EQ(run.requests, 1);
+    EXPECT_EQ(run.progressSeen, std::vector<int>{20});
+    const CEquipment& a = *run.devices[0];
+    const CEquipment& b = *run.devices[1];
+    EXPECT_EQ(a.m_strNo, " 1");
+    EXPECT_EQ(b.m_strNo, " 2");
+    EXPECT_EQ(a.m_strName, "KVR-GW-001");
+    EXPECT_EQ(a.m_strModel, "KVR-640Slim");
+    EXPECT_EQ(a.m_strIP, "127.0.0.2");
+    EXPECT_EQ(b.m_strIP, "127.0.0.3");
+    EXPECT_EQ(a.m_strMAC, "00-1c-50-00-00-02");
+    EXPECT_EQ(a.m_strFirmware, "1.2");
+    EXPECT_EQ(b.m_strFirmware, "3.0");
+    EXPECT_EQ(Utf8(a.m_strUserPwd), "无");
+    EXPECT_EQ(Utf8(b.m_strUserPwd), "有");
+    EXPECT_EQ(Utf8(b.m_strAdminPwd), "无");
+    EXPECT_EQ(Utf8(a.m_strRemote), "允许远程配置");
+}
+
+TEST(BroadcastSearch, GatewayAnsweringOnlyTheThirdRequest) {
+    GatewayConfig late = Gateway(2);
+    late.ignoreFirstRequests = 2;
+    Simulator simulator({late});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+
+    const SearchRun run = Broadcast();
+    ASSERT_EQ(run.devices.size(), 1u);
+    EXPECT_EQ(run.devices[0]->m_strNo, " 1");
+    EXPECT_EQ(run.requests, 3);
+    EXPECT_EQ(run.progress, 60);
+    EXPECT_EQ(run.progressSeen, (std::vector<int>{20, 40, 60}));
+}
+
+TEST(BroadcastSearch, OtherModelTwentyByteNameAndRemoteTwo) {
+    GatewayConfig other = Gateway(2, 0);
+    other.modelCode = 26511;
+    GatewayConfig long_name = Gateway(3, 10);
+    long_name.name = "ABCDEFGHIJKLMNOPQRST";
+    long_name.remotePermission = 2;
+    long_name.backgroundPassword = "admin";
+    Simulator simulator({other, long_name});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+
+    const SearchRun run = Broadcast();
+    ASSERT_EQ(run.devices.size(), 2u);
+    EXPECT_EQ(Utf8(run.devices[0]->m_strModel), "其它设备");
+    EXPECT_EQ(Utf8(run.devices[0]->m_strName), "不支持设备");
+    EXPECT_EQ(run.devices[0]->m_strIP, "127.0.0.2");
+    EXPECT_EQ(run.devices[1]->m_strName, "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(Utf8(run.devices[1]->m_strRemote), "禁止远程配置");
+    EXPECT_EQ(Utf8(run.devices[1]->m_strAdminPwd), "有");
+
+    DeviceList found;
+    ASSERT_EQ(SearchAtAddress("127.0.0.2", found), AtAddressResult::kFound);
+    ASSERT_EQ(found.size(), 1u);
+    EXPECT_EQ(found[0]->m_strNo, "1");
+    EXPECT_EQ(Utf8(found[0]->m_strModel), "不支持设备");
+    EXPECT_EQ(Utf8(found[0]->m_strName), "不支持设备");
+}
+
+TEST(BroadcastSearch, ShortRepliesNeverShowAnotherGatewaysBytes) {
+    GatewayConfig full = Gateway(2, 0);
+    GatewayConfig shortReply = Gateway(3, 8);
+    shortReply.discoveryReplyLength = 30;  // ends inside the MAC address
+    GatewayConfig tooShort = Gateway(4, 16);
+    tooShort.discoveryReplyLength = 15;  // not a reply at all
+    Simulator simulator({full, shortReply, tooShort});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+
+    const SearchRun run = Broadcast();
+    ASSERT_EQ(run.devices.size(), 2u);
+    const CEquipment& s = *run.devices[1];
+    EXPECT_EQ(s.m_strNo, " 2");
+    EXPECT_EQ(s.m_strFirmware, "1.2");
+    EXPECT_EQ(s.m_strMAC, "00-1c-00-00-00-00");
+    EXPECT_EQ(s.m_strIP, "0.0.0.0");
+    EXPECT_EQ(s.m_strName, "");
+    EXPECT_EQ(Utf8(s.m_strRemote), "禁止远程配置");
+}
+
+TEST(BroadcastSearch, NobodyAnsweringEndsAfterFiveRequestsEmpty) {
+    GatewayConfig mute = Gateway(2);
+    mute.answerDiscovery = false;
+    Simulator simulator({mute});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+
+    const SearchRun run = Broadcast();
+    EXPECT_TRUE(run.devices.empty());
+    EXPECT_EQ(run.requests, 5);
+    EXPECT_EQ(run.progress, 100);
+    EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 5);
+    EXPECT_GE(run.wall, 1700ms);  // five quiet times of 350 ms
+    EXPECT_LT(run.wall, 4s);
+}
+
+TEST(BroadcastSearch, StopEndsEarlyKeepingWhatWasFound) {
+    GatewayConfig mute = Gateway(2);
+    mute.answerDiscovery = false;
+    Simulator simulator({mute});
+    std::atomic<bool> stop{false};
+    std::thread stopper([&] {
+        std::this_thread::sleep_for(500ms);
+        stop = true;
+    });
+    const SearchRun run = Broadcast(&stop);
+    stopper.join();
+    EXPECT_LT(run.wall, 800ms);
+    EXPECT_LE(run.requests, 2);
+}
+
+TEST(SearchAtAddress, FindsOneGatewayOrWaitsOnceWhenNobodyAnswers) {
+    GatewayConfig config = Gateway(5);
+    config.userPassword = "x";
+    Simulator simulator({config});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+
+    DeviceList devices;
+    devices.push_back(std::make_unique<CEquipment>());
+    ASSERT_EQ(SearchAtAddress("127.0.0.5", devices), AtAddressResult::kFound);
+    ASSERT_EQ(devices.size(), 1u);
+    EXPECT_EQ(devices[0]->m_strNo, "1");
+    EXPECT_EQ(devices[0]->m_strIP, "127.0.0.5");
+    EXPECT_EQ(Utf8(devices[0]->m_strUserPwd), "有");
+
+    // A gateway that does not answer, on a discovery port of its own.
+    GatewayConfig mute = Gateway(6);
+    mute.answerDiscovery = false;
+    Simulator quiet({mute}, {.discoveryPort = 18802});
+    const auto start = Clock::now();
+    DeviceList kept;
+    kept.push_back(std::make_unique<CEquipment>());
+    AtAddressSettings settings;
+    settings.port = 18802;
+    EXPECT_EQ(SearchAtAddress("127.0.0.6", kept, settings), AtAddressResult::kNoReply);
+    const auto waited = Clock::now() - start;
+    EXPECT_GE(waited, 1900ms);
+    EXPECT_LT(waited, 3000ms);
+    EXPECT_EQ(kept.size(), 1u);  // left as it was
+    EXPECT_EQ(SearchAtAddress("", kept), AtAddressResult::kNoAddress);
+}
+
+}  // namespace
+}  // namespace kvr::proto
