@@ -12,7 +12,6 @@ void CVR_508Dlg::OnSearchAtIp() {}
 // -- configuration read and editing -----------------------------------------
 
 // -- report listener --------------------------------------------------------
-void CVR_508Dlg::OnIpReport() {}
 
 // -- configuration files ----------------------------------------------------
 
