@@ -5,9 +5,6 @@
 namespace kvr {
 
 // -- discovery --------------------------------------------------------------
-void CVR_508Dlg::OnSearch() {}
-
-void CVR_508Dlg::OnSearchAtIp() {}
 
 // -- configuration read and editing -----------------------------------------
 

@@ -72,12 +72,16 @@ bool Gateway::Start(std::string* error) {
     return true;
 }
 
-void Gateway::Stop() {
+void Gateway::RequestStop() {
     {
         std::lock_guard lock(stopMutex_);
         stopping_ = true;
     }
     stopSignal_.notify_all();
+}
+
+void Gateway::Stop() {
+    RequestStop();
     if (acceptThread_.joinable()) acceptThread_.join();
     if (reportThread_.joinable()) reportThread_.join();
     std::lock_guard lock(connectionsMutex_);

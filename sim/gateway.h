@@ -30,6 +30,8 @@ public:
     // Binds and listens (unless the fault is kRefuse), then starts the
     // service threads. False, with |error| filled, when the bind fails.
     bool Start(std::string* error);
+    // Asks every thread to end without waiting (so many gateways end at once).
+    void RequestStop();
     // Ends every thread and closes every socket; called by the destructor.
     void Stop();
 

@@ -36,6 +36,7 @@ Simulator::Simulator(std::vector<GatewayConfig> gateways, SimulatorOptions optio
 
 Simulator::~Simulator() {
     for (auto& responder : responders_) responder->Stop();
+    for (auto& gateway : gateways_) gateway->RequestStop();
     for (auto& gateway : gateways_) gateway->Stop();
 }
 

@@ -195,5 +195,26 @@ TEST(SearchAtAddress, FindsOneGatewayOrWaitsOnceWhenNobodyAnswers) {
     EXPECT_EQ(SearchAtAddress("", kept), AtAddressResult::kNoAddress);
 }
 
+TEST(LoopbackOnlyDemo, SearchesAtTheLoopbackBroadcastAndAtEachAddress) {
+    // Where no private namespace can be made, the demo keeps to 127/8.
+    Simulator simulator({Gateway(2, 0), Gateway(3, 5)}, {.loopbackOnly = true});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+    BroadcastSearchSettings settings;
+    settings.destination = {0x7FFFFFFFu, DEVICE_PORT};
+    {
+        BroadcastSearch search(settings);  // holds port 10002 while it lives
+        ASSERT_TRUE(search.Open());
+        std::atomic<bool> stop{false};
+        search.Run(nullptr, stop);
+        ASSERT_EQ(search.devices().size(), 2u);
+        EXPECT_EQ(search.devices()[1]->m_strIP, "127.0.0.3");
+    }
+
+    DeviceList found;
+    ASSERT_EQ(SearchAtAddress("127.0.0.3", found), AtAddressResult::kFound);
+    EXPECT_EQ(found[0]->m_strName, "KVR-GW-002");
+    EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 1);  // not asked at .3
+}
+
 }  // namespace
 }  // namespace kvr::proto

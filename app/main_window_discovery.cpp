@@ -1,0 +1,72 @@
+// The main window's two searches: the broadcast search (1085) with its
+// progress window, and the search at one address (1020).
+#include <QPushButton>
+#include <QTableWidget>
+#include <cstdlib>
+
+#include "app/appoint_ip_addr_dialog.h"
+#include "app/main_window.h"
+#include "app/qt_user_interface.h"
+#include "app/wait_dialog.h"
+#include "protocol/discovery.h"
+
+namespace kvr {
+namespace {
+
+// Where the broadcast search sends its requests: the limited broadcast,
+// except when the demo runs without a private network namespace and names a
+// loopback broadcast address (such as 127.255.255.255) in KVR_DEMO_BROADCAST.
+// Only loopback addresses are taken, so nothing can be aimed off the machine.
+net::Endpoint BroadcastDestination() {
+    net::Endpoint destination{net::kBroadcastAddress, proto::DEVICE_PORT};
+    if (const char* demo = std::getenv("KVR_DEMO_BROADCAST")) {
+        const auto address = net::ParseInetAddr(demo);
+        if (address && (*address >> 24) == 127) destination.address = *address;
+    }
+    return destination;
+}
+
+}  // namespace
+
+void CVR_508Dlg::OnSearch() {
+    state_.devices.clear();
+    list_->setRowCount(0);
+    button(1085)->setEnabled(false);
+
+    proto::BroadcastSearchSettings settings;
+    settings.destination = BroadcastDestination();
+    proto::BroadcastSearch search(settings);
+    if (!search.Open()) {
+        button(1085)->setEnabled(true);
+        return;
+    }
+    {
+        CWait wait(search, this);
+        wait.exec();
+    }
+    state_.devices = std::move(search.devices());
+    if (!state_.devices.empty()) FillDeviceList();
+    button(1085)->setEnabled(true);
+    ResetSelectionAfterSearch();
+}
+
+void CVR_508Dlg::OnSearchAtIp() {
+    CAppointIpAddr prompt(this);
+    if (prompt.exec() != QDialog::Accepted) return;
+    state_.selectedAddress = prompt.address();
+
+    button(1020)->setEnabled(false);
+    list_->setRowCount(0);
+    DeviceList found;
+    proto::AtAddressResult result = proto::AtAddressResult::kNoReply;
+    const std::string address = state_.selectedAddress;
+    ui_.RunBlocking([&] { result = proto::SearchAtAddress(address, found); });
+    if (result == proto::AtAddressResult::kFound) {
+        state_.devices = std::move(found);
+        FillDeviceList();
+    }
+    button(1020)->setEnabled(true);
+    ResetSelectionAfterSearch();
+}
+
+}  // namespace kvr
