@@ -32,6 +32,12 @@ bool SelectGatewayAt(AppState& state, const std::string& address, DiscoveryPortL
             problem = "the answer to the search was not a gateway's reply";
             return false;
     }
+    // The operations go to the address the record gives. A reply that names
+    // another address would send the work to a gateway nobody named.
+    if (found.front()->m_strIP != address) {
+        problem = "the gateway that answered reports the address " + GbkToUtf8(found.front()->m_strIP);
+        return false;
+    }
     state.devices = std::move(found);
     switch (ClickDeviceRow(state, 0)) {
         case RowClick::kSelected:

@@ -20,8 +20,8 @@ private:
     std::mutex mutex_;
 };
 
-// True when the gateway at |address| answered and its row is selected;
-// otherwise |problem| says why not (plain text, UTF-8).
+// True when the gateway at |address| answered, naming that address as its
+// own, and its row is selected; otherwise |problem| says why not (UTF-8).
 bool SelectGatewayAt(AppState& state, const std::string& address, DiscoveryPortLock& port,
                      std::string& problem);
 

@@ -46,7 +46,9 @@ protected:
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
     void Start(std::vector<sim::GatewayConfig> gateways) {
-        simulator_ = std::make_unique<sim::Simulator>(std::move(gateways));
+        sim::SimulatorOptions options;
+        options.loopbackOnly = true;  // each gateway answers the search at its own address only
+        simulator_ = std::make_unique<sim::Simulator>(std::move(gateways), options);
         ASSERT_TRUE(simulator_->WaitReady()) << simulator_->error();
     }
 

@@ -13,6 +13,7 @@
 #include "protocol/config_block.h"
 #include "protocol/frame.h"
 #include "protocol/socket.h"
+#include "res/gbk.h"
 #include "res/text_ids.h"
 #include "sim/simulator.h"
 
@@ -56,13 +57,19 @@ protected:
     }
     void TearDown() override { std::filesystem::remove_all(dir_); }
 
-    void Start(std::vector<sim::GatewayConfig> gateways) {
-        simulator_ = std::make_unique<sim::Simulator>(std::move(gateways));
+    // Each gateway answers the search at its own address only (the shared
+    // responder of the default mode answers a unicast search with every
+    // gateway); |broadcast| starts the default mode for the broadcast search.
+    void Start(std::vector<sim::GatewayConfig> gateways, bool broadcast = false) {
+        sim::SimulatorOptions options;
+        options.loopbackOnly = !broadcast;
+        simulator_ = std::make_unique<sim::Simulator>(std::move(gateways), options);
         ASSERT_TRUE(simulator_->WaitReady()) << simulator_->error();
     }
-    static sim::GatewayConfig Gateway(std::string name = "KVR-GW-001") {
+    // |name| in UTF-8; the gateway holds it in GBK.
+    static sim::GatewayConfig Gateway(const std::string& name = "KVR-GW-001") {
         sim::GatewayConfig config;
-        config.name = std::move(name);
+        config.name = Utf8ToGbk(name);
         return config;
     }
     std::string Path(const std::string& name) const { return (dir_ / name).string(); }
@@ -123,7 +130,7 @@ TEST_F(CliCommands, BadUsageExitsWithTwoBeforeTouchingTheNetwork) {
 TEST_F(CliCommands, PasswordsComeOnlyFromStandardInputAndAreBounded) {
     Start({Gateway()});
     // 21 bytes: longer than the prompt takes. No line at all: refused too.
-    for (const std::string input : {std::string(21, 'x') + "\n", std::string()}) {
+    for (const std::string& input : {std::string(21, 'x') + "\n", std::string()}) {
         const CliRun run = RunCli({"read", kGatewayIp, "--mode", "user", "--password-stdin"}, input);
         EXPECT_EQ(run.status, 2) << run.err;
     }
@@ -138,7 +145,8 @@ TEST_F(CliCommands, DiscoverListsTheGatewaysAsTheWindowDoes) {
                second.mac = {0x00, 0x1c, 0x50, 0x00, 0x00, 0x03};
                second.userPassword = "pw";
                return second;
-           }()});
+           }()},
+          /*broadcast=*/true);
 
     const CliRun text = RunCli({"discover"});
     ASSERT_EQ(text.status, 0) << text.err;
@@ -147,9 +155,9 @@ TEST_F(CliCommands, DiscoverListsTheGatewaysAsTheWindowDoes) {
     EXPECT_EQ(lines[0].rfind(Utf8(text::kListNumber), 0), 0u);  // the window's headings
     EXPECT_NE(text.out.find("二号网关"), std::string::npos);      // GBK shown as UTF-8
 
-    const CliRun json = RunCli({"discover", "--json"});
-    ASSERT_EQ(json.status, 0) << json.err;
-    const auto devices = json.JsonLines();
+    const CliRun listed = RunCli({"discover", "--json"});
+    ASSERT_EQ(listed.status, 0) << listed.err;
+    const auto devices = listed.JsonLines();
     ASSERT_EQ(devices.size(), 2u);
     std::map<std::string, json> byIp;
     for (const auto& device : devices) byIp[device.at("ip")] = device;
@@ -158,7 +166,13 @@ TEST_F(CliCommands, DiscoverListsTheGatewaysAsTheWindowDoes) {
     EXPECT_EQ(byIp.at("127.0.0.3").at("userPassword"), Utf8(text::kPasswordYes));
     EXPECT_EQ(byIp.at("127.0.0.2").at("userPassword"), Utf8(text::kPasswordNo));
     EXPECT_EQ(byIp.at("127.0.0.2").at("remote"), Utf8(text::kRemoteAllowed));
+}
 
+TEST_F(CliCommands, DiscoverAtOneAddress) {
+    sim::GatewayConfig second = Gateway("second");
+    second.address = 0x7F000003u;
+    second.mac = {0x00, 0x1c, 0x50, 0x00, 0x00, 0x03};
+    Start({Gateway(), second});
     const CliRun at = RunCli({"discover", "--at", "127.0.0.3", "--json"});
     ASSERT_EQ(at.status, 0) << at.err;
     ASSERT_EQ(at.JsonLines().size(), 1u);
@@ -236,9 +250,9 @@ TEST_F(CliCommands, PasswordProtectedGatewayNeedsTheRightPasswordFromStandardInp
 }
 
 TEST_F(CliCommands, ReadFailuresNameTheStepAndTheMessage) {
-    sim::GatewayConfig silent = Gateway();
-    silent.fault = sim::TcpFault::kSilent;
-    Start({silent});
+    sim::GatewayConfig confused = Gateway();
+    confused.fault = sim::TcpFault::kWrongCommand;
+    Start({confused});
     const CliRun run = RunCli({"read", kGatewayIp, "--mode", "user"});
     EXPECT_EQ(run.status, 1);
     EXPECT_EQ(run.out, std::string(kGatewayIp) + "\tfailed\tread\t" + Utf8(text::kReadFailed) + "\n");
@@ -324,10 +338,10 @@ TEST_F(CliCommands, ListenPrintsOneLinePerReport) {
     reporter.reportPeriod = 200ms;
     Start({reporter});
 
-    const CliRun json = RunCli({"listen", "--port", std::to_string(kPort), "--seconds", "1", "--json"});
-    ASSERT_EQ(json.status, 0) << json.err;
-    const auto reports = json.JsonLines();
-    ASSERT_GE(reports.size(), 2u) << json.out;
+    const CliRun listened = RunCli({"listen", "--port", std::to_string(kPort), "--seconds", "1", "--json"});
+    ASSERT_EQ(listened.status, 0) << listened.err;
+    const auto reports = listened.JsonLines();
+    ASSERT_GE(reports.size(), 2u) << listened.out;
     EXPECT_EQ(reports[0].at("no"), 1);
     EXPECT_EQ(reports[0].at("name"), "报告网关");
     EXPECT_EQ(reports[0].at("ip"), "127.0.0.2");
