@@ -169,7 +169,8 @@ TEST_F(CliCommands, DiscoverListsTheGatewaysAsTheWindowDoes) {
 }
 
 TEST_F(CliCommands, DiscoverAtOneAddress) {
-    sim::GatewayConfig second = Gateway("second");
+    // A name JSON has to escape: quote, backslash, a control byte.
+    sim::GatewayConfig second = Gateway("q\"b\\s\x01");
     second.address = 0x7F000003u;
     second.mac = {0x00, 0x1c, 0x50, 0x00, 0x00, 0x03};
     Start({Gateway(), second});
@@ -177,6 +178,7 @@ TEST_F(CliCommands, DiscoverAtOneAddress) {
     ASSERT_EQ(at.status, 0) << at.err;
     ASSERT_EQ(at.JsonLines().size(), 1u);
     EXPECT_EQ(at.JsonLines()[0].at("ip"), "127.0.0.3");
+    EXPECT_EQ(at.JsonLines()[0].at("name"), "q\"b\\s\x01");
 
     const CliRun nobody = RunCli({"discover", "--at", kEmptyIp});
     EXPECT_EQ(nobody.status, 1);
