@@ -17,6 +17,7 @@
 #include "app/password_dialog.h"
 #include "app/qt_user_interface.h"
 #include "app/remote_reset_dialog.h"
+#include "editor/my_property_sheet.h"
 #include "res/gbk.h"
 #include "sim/simulator.h"
 
@@ -163,7 +164,21 @@ protected:
             Utf8ToGbk("有"), Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
         window.FillDeviceList();
         window.OnRowClicked(0);
+        // The sheet follows a successful read: note what it shows, then cancel it.
+        WhenModalOpens<CMyPropertySheet>([this](CMyPropertySheet& sheet) {
+            sheetCaption = sheet.windowTitle();
+            sheetMode = state.configMode;
+            ASSERT_TRUE(state.configuration);
+            sheetName = state.configuration->m_ethernet.m_strName;
+            sheetUserPassword = state.configuration->m_advance.m_strUserPassword;
+            sheet.reject();
+        });
     }
+
+    QString sheetCaption;
+    int sheetMode = -1;
+    std::string sheetName;
+    std::string sheetUserPassword;
 
     std::unique_ptr<sim::Simulator> simulator;
     AppState state;
@@ -180,18 +195,18 @@ TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
     emit list->cellDoubleClicked(0, 1);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::PWD_CMD_USER), 1);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_USER), 1);
-    EXPECT_EQ(state.configCaption, Utf8ToGbk("用户参数配置"));
-    ASSERT_TRUE(state.configuration);
-    EXPECT_EQ(state.configuration->m_advance.m_strUserPassword, "pw");
+    EXPECT_EQ(sheetCaption, QString::fromUtf8("用户参数配置"));
+    EXPECT_EQ(sheetMode, kUserMode);
+    EXPECT_EQ(sheetUserPassword, "pw");
     EXPECT_TRUE(state.userPasswordVerified);
 }
 
 TEST_F(ConfigurationButtons, BackgroundButtonReadsTheBackgroundBlock) {
     QTest::mouseClick(window.button(1021), Qt::LeftButton);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_BACKGROUND), 1);
-    EXPECT_EQ(state.configCaption, Utf8ToGbk("后台参数配置"));
-    EXPECT_EQ(state.configMode, kBackgroundMode);
-    EXPECT_EQ(state.configuration->m_ethernet.m_strName, "gui-gw");
+    EXPECT_EQ(sheetCaption, QString::fromUtf8("后台参数配置"));
+    EXPECT_EQ(sheetMode, kBackgroundMode);
+    EXPECT_EQ(sheetName, "gui-gw");
 }
 
 }  // namespace
