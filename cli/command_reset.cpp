@@ -30,8 +30,9 @@ GatewayResult ResetOne(const std::string& address, DiscoveryPortLock& port) {
     std::string problem;
     if (!SelectGatewayAt(state, address, port, problem)) return Failure(address, "discover", problem);
     ui.SetStep("reset");
-    RemoteReset(state, ui);
-    if (!ui.messages().empty()) return FailureFromMessages(address, ui, "reset", "");
+    if (RemoteReset(state, ui) != ResetResult::kConfirmed) {
+        return FailureFromMessages(address, ui, "reset", "the gateway did not confirm the reset");
+    }
     GatewayResult result;
     result.address = address;
     result.ok = true;

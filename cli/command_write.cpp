@@ -6,6 +6,7 @@
 
 #include "app/core/config_files.h"
 #include "app/core/flow_context.h"
+#include "app/core/remote_reset.h"
 #include "app/core/write_configuration.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
@@ -45,7 +46,9 @@ GatewayResult WriteOne(const std::string& address, const std::string& file, bool
                        const std::optional<std::string>& password, DiscoveryPortLock& port) {
     TerminalAnswers answers;
     answers.password = password;
-    answers.confirmRemoteReset = reset;
+    // The write's own reset offer is declined; the reset is sent afterwards
+    // so that its result can be told.
+    answers.confirmRemoteReset = false;
     answers.openFileName = file;
     AppState state;
     TerminalUserInterface ui(answers);
@@ -66,6 +69,13 @@ GatewayResult WriteOne(const std::string& address, const std::string& file, bool
         return FailureFromMessages(address, ui, ui.step(), "the gateway did not confirm the write");
     }
     if (!ui.messages().empty()) return FailureFromMessages(address, ui, "reset", "");
+    if (reset) {
+        ui.SetStep("reset");
+        ui.SetConfirmRemoteReset(true);
+        if (RemoteReset(state, ui) != ResetResult::kConfirmed) {
+            return FailureFromMessages(address, ui, "reset", "the gateway did not confirm the reset");
+        }
+    }
     GatewayResult result;
     result.address = address;
     result.ok = true;

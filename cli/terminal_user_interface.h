@@ -35,6 +35,8 @@ public:
     // The step that messages shown from now on belong to.
     void SetStep(std::string step) { step_ = std::move(step); }
     const std::string& step() const { return step_; }
+    // The answer to the remote-reset question from now on.
+    void SetConfirmRemoteReset(bool confirm) { answers_.confirmRemoteReset = confirm; }
 
     const std::vector<ShownMessage>& messages() const { return messages_; }
     bool passwordPromptOpened() const { return passwordPrompts_ > 0; }

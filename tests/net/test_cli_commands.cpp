@@ -285,6 +285,23 @@ TEST_F(CliCommands, WriteStoresTheFileAndResetsOnlyWhenAsked) {
     EXPECT_EQ(simulator_->gateway(0).RequestCount(proto::WRITE_CMD_USER), 2);
 }
 
+TEST_F(CliCommands, WriteWithAResetTheGatewayDoesNotConfirmFails) {
+    sim::GatewayConfig gateway = Gateway();
+    gateway.fault = sim::TcpFault::kWrongCommand;
+    gateway.faultCommand = proto::RESET_CMD;
+    Start({gateway});
+    const std::string file = Path("new.inf");
+    ASSERT_EQ(RunCli({"inf", "new", "--mode", "user", "-o", file}).status, 0);
+
+    const CliRun run = RunCli({"write", kGatewayIp, file, "--reset"});
+    EXPECT_EQ(run.status, 1) << run.out;
+    EXPECT_EQ(run.out, std::string(kGatewayIp) + "\tfailed\treset\t" + Utf8(text::kResetFailed) + "\n");
+    EXPECT_EQ(simulator_->gateway(0).RequestCount(proto::WRITE_CMD_USER), 1);
+
+    const CliRun reset = RunCli({"reset", kGatewayIp});
+    EXPECT_EQ(reset.status, 1) << reset.out;
+}
+
 TEST_F(CliCommands, WriteBackgroundFileWithWrongAndRightPassword) {
     sim::GatewayConfig gateway = Gateway();
     gateway.backgroundPassword = "admin";
