@@ -109,7 +109,7 @@ TEST_F(SheetTest, CancelledChoiceKeepsTheSheetOpenWithTheFlagClear) {
     Click(uart);  // UART: a change
     EXPECT_TRUE(uart->isChecked());
     ASSERT_EQ(state.configChanged, 1);
-    ui.saveOrDownloadAnswer = std::nullopt;
+    ui.saveOrDownload.fallback = std::nullopt;
     ClickOk();
     EXPECT_EQ(ui.saveOrDownloadAsked, 1);
     EXPECT_TRUE(sheet->isVisible());
@@ -126,7 +126,7 @@ TEST_F(SheetTest, CancelledChoiceKeepsTheSheetOpenWithTheFlagClear) {
 
 TEST_F(SheetTest, OkWithAChoiceClosesTheSheet) {
     Open(kUserMode);
-    ui.saveOrDownloadAnswer = 0;
+    ui.saveOrDownload.fallback = 0;
     ClickOk();
     EXPECT_EQ(ui.saveOrDownloadAsked, 1);
     EXPECT_FALSE(sheet->isVisible());
@@ -138,7 +138,7 @@ TEST_F(SheetTest, OkWithAChoiceClosesTheSheet) {
 TEST_F(SheetTest, OkStoresTheCurrentPageFirst) {
     state.EnsureConfiguration().m_ethernet.m_strIP = "10.1.2.3";
     Open(kUserMode);
-    ui.saveOrDownloadAnswer = std::nullopt;
+    ui.saveOrDownload.fallback = std::nullopt;
     config().m_ethernet.m_strIP = "1.1.1.1";  // the control still shows 10.1.2.3
     ClickOk();
     EXPECT_EQ(config().m_ethernet.m_strIP, "10.1.2.3");
@@ -146,7 +146,7 @@ TEST_F(SheetTest, OkStoresTheCurrentPageFirst) {
 
 TEST_F(SheetTest, EnterNeverClosesTheSheet) {
     Open(kUserMode);
-    ui.saveOrDownloadAnswer = 0;
+    ui.saveOrDownload.fallback = 0;
     for (QWidget* target : {static_cast<QWidget*>(Button(1)), static_cast<QWidget*>(sheet.get())}) {
         Focus(target);
         QTest::keyClick(target, Qt::Key_Return);

@@ -121,7 +121,7 @@ TEST_F(EthernetPageTest, NameRules) {
 
 TEST_F(EthernetPageTest, EnterInTheNameRunsItsCheckAndKeepsTheSheet) {
     Open(kBackgroundMode);
-    ui.saveOrDownloadAnswer = 0;
+    ui.saveOrDownload.fallback = 0;
     Type(Name(), "my gw");
     QTest::keyClick(Name(), Qt::Key_Return);
     QApplication::processEvents();

@@ -70,7 +70,7 @@ TEST_F(PasswordPageTest, DisagreeingConfirmationIsReportedWhenLeft) {
 
 TEST_F(PasswordPageTest, DisagreeingPairOnOkKeepsTheSheetOpen) {
     OpenOnPasswords(kBackgroundMode);
-    ui.saveOrDownloadAnswer = 0;
+    ui.saveOrDownload.fallback = 0;
     Edit(1014)->setText("one");  // typed without leaving the edits
     Edit(1105)->setText("two");
     ClickOk();

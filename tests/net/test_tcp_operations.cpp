@@ -9,11 +9,11 @@
 #include "app/core/read_configuration.h"
 #include "app/core/remote_reset.h"
 #include "app/core/write_configuration.h"
-#include "net/support/scripted_user_interface.h"
 #include "protocol/config_block.h"
 #include "protocol/frame.h"
 #include "res/text_ids.h"
 #include "sim/simulator.h"
+#include "support/scripted_user_interface.h"
 
 namespace kvr {
 namespace {
@@ -23,6 +23,7 @@ using Clock = std::chrono::steady_clock;
 using Ids = std::vector<TextId>;
 using sim::GatewayConfig;
 using sim::TcpFault;
+using test::ScriptedUserInterface;
 
 constexpr const char* kGatewayIp = "127.0.0.2";
 
@@ -270,14 +271,14 @@ TEST_F(TcpOperations, WriteWithoutPasswordStoresTheBlockAndOffersTheReset) {
     state.configuration->m_ipReport.m_nEnable = 1;
     state.configuration->m_ipReport.m_strIP = "10.1.2.9";
     state.configuration->m_ipReport.m_nPeriod = 300;
-    ui.resetAnswers = {true};
+    ui.reset.queue = {true};
     EXPECT_TRUE(WriteConfiguration(state, ui));
     EXPECT_EQ(state.applyResult, 1);
     EXPECT_EQ(ui.messages, Ids{});
     const auto frame = gateway().LastFrame(proto::WRITE_CMD_USER);
     ASSERT_TRUE(frame);
     EXPECT_EQ(*frame, proto::BuildWriteRequest(*state.configuration, kUserMode));
-    EXPECT_EQ(ui.resetQuestions, 1);
+    EXPECT_EQ(ui.resetAsked, 1);
     EXPECT_EQ(gateway().ResetCount(), 1);
     EXPECT_EQ(Requests(proto::PWD_CMD_USER), 0);
 }
@@ -390,11 +391,11 @@ TEST_F(TcpOperations, WriteFailures) {
         state.configMode = kUserMode;
         state.configuration = std::make_unique<CConfiguration>();
         ui.messages.clear();
-        ui.resetAnswers = {true};
+        ui.reset.queue = {true};
         EXPECT_FALSE(WriteConfiguration(state, ui));
         EXPECT_EQ(state.applyResult, 0);
         EXPECT_EQ(ui.messages, Ids{k.message});
-        EXPECT_EQ(ui.resetQuestions, 0);
+        EXPECT_EQ(ui.resetAsked, 0);
         simulator_.reset();
     }
 }
@@ -416,7 +417,7 @@ TEST_F(TcpOperations, OlderModelConfigurationIsNeitherWrittenNorSent) {
 
 TEST_F(TcpOperations, ResetConfirmedByTheEchoedCommand) {
     Start(Plain());
-    ui.resetAnswers = {true};
+    ui.reset.queue = {true};
     EXPECT_EQ(RemoteReset(state, ui), ResetResult::kConfirmed);
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(gateway().ResetCount(), 1);
@@ -444,7 +445,7 @@ TEST_F(TcpOperations, ResetFailures) {
         SCOPED_TRACE(k.what);
         Start(k.config);
         ui.messages.clear();
-        ui.resetAnswers = {true};
+        ui.reset.queue = {true};
         EXPECT_EQ(RemoteReset(state, ui), ResetResult::kFailed);
         EXPECT_EQ(ui.messages, Ids{k.message});
         simulator_.reset();
@@ -455,16 +456,16 @@ TEST_F(TcpOperations, ResetNotSentWhenCancelledForbiddenOrNothingSelected) {
     Start(Plain());
     // The script has no answer: Cancel, the default.
     EXPECT_EQ(RemoteReset(state, ui), ResetResult::kNotSent);
-    EXPECT_EQ(ui.resetQuestions, 1);
+    EXPECT_EQ(ui.resetAsked, 1);
 
     Select({.remoteForbidden = true});
     EXPECT_EQ(RemoteReset(state, ui), ResetResult::kNotSent);
-    EXPECT_EQ(ui.resetQuestions, 1);
+    EXPECT_EQ(ui.resetAsked, 1);
     EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenReset});
 
     state.selectedDevice = -1;
     EXPECT_EQ(RemoteReset(state, ui), ResetResult::kNotSent);
-    EXPECT_EQ(ui.resetQuestions, 1);
+    EXPECT_EQ(ui.resetAsked, 1);
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(gateway().ConnectionCount(), 0);
 }

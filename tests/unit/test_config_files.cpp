@@ -7,14 +7,14 @@
 #include "model/inf_writer.h"
 #include "res/text_ids.h"
 #include "res/text_table.h"
-#include "unit/support/flow_test_ui.h"
+#include "support/scripted_user_interface.h"
 #include "unit/support/inf_fixtures.h"
 #include "unit/support/temp_dir.h"
 
 namespace kvr {
 namespace {
 
-using testing::FlowTestUi;
+using test::ScriptedUserInterface;
 using testing::Gbk;
 using testing::TempDir;
 
@@ -39,7 +39,7 @@ protected:
     }
 
     AppState state_;
-    FlowTestUi ui_;
+    ScriptedUserInterface ui_;
     FlowContext context_{state_, ui_, {}, ChineseFileLabels()};
     std::vector<int> reads_;
     bool readSucceeds_ = true;
@@ -50,7 +50,7 @@ TEST_F(ConfigFilesTest, NewBuildsTheDefaultsOfTheChosenType) {
     for (const int type : {kUserMode, kBackgroundMode}) {
         state_.selectedDevice = 0;
         ui_.events.clear();
-        ui_.configurationType = type;
+        ui_.configurationType.fallback = type;
         NewConfiguration(context_);
         EXPECT_EQ(state_.selectedDevice, -1);
         EXPECT_EQ(state_.configMode, type);
@@ -69,7 +69,7 @@ TEST_F(ConfigFilesTest, NewCancelledChangesNothingButTheSelection) {
     state_.configMode = kBackgroundMode;
     state_.configCaption = "caption";
     state_.selectedDevice = 2;
-    ui_.configurationType = std::nullopt;
+    ui_.configurationType.fallback = std::nullopt;
     NewConfiguration(context_);
     EXPECT_EQ(state_.configuration.get(), before);
     EXPECT_EQ(state_.configMode, kBackgroundMode);
@@ -81,7 +81,7 @@ TEST_F(ConfigFilesTest, NewCancelledChangesNothingButTheSelection) {
 TEST_F(ConfigFilesTest, OpenReadsTheFileAndShowsTheSheet) {
     const std::string path = dir_.File("车间 网关.inf");
     TempDir::Write(path, testing::ReadFixture("background_custom_unit_id.inf"));
-    ui_.openFileName = path;
+    ui_.openFileName.fallback = path;
     state_.configMode = kUserMode;
     OpenConfigurationFile(context_);
     EXPECT_EQ(state_.configMode, kBackgroundMode);
@@ -113,7 +113,7 @@ TEST_F(ConfigFilesTest, OpenCancelledChangesNothing) {
     const CConfiguration* before = state_.configuration.get();
     for (const std::optional<std::string>& answer : {std::optional<std::string>(),
                                                      std::optional<std::string>("")}) {
-        ui_.openFileName = answer;
+        ui_.openFileName.fallback = answer;
         OpenConfigurationFile(context_);
         EXPECT_EQ(state_.configuration.get(), before);
     }
@@ -127,7 +127,7 @@ TEST_F(ConfigFilesTest, OpenOfAMissingFileLeavesFreshDefaultsAndNoSheet) {
         state_.configuration = std::make_unique<CConfiguration>();
         state_.configuration->m_ethernet.m_strName = "edited";
         state_.configCaption = "before";
-        ui_.openFileName = path;
+        ui_.openFileName.fallback = path;
         OpenConfigurationFile(context_);
         EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kFileNotFound})) << path;
         ASSERT_TRUE(state_.configuration);
@@ -139,8 +139,8 @@ TEST_F(ConfigFilesTest, OpenOfAMissingFileLeavesFreshDefaultsAndNoSheet) {
 
 TEST_F(ConfigFilesTest, SaveFromTheMainWindowWritesTheNewDefaults) {
     // A new user configuration with no row selected: the documented example.
-    ui_.configurationType = kUserMode;
-    ui_.saveFileName = dir_.File("new.inf");
+    ui_.configurationType.fallback = kUserMode;
+    ui_.saveFileName.fallback = dir_.File("new.inf");
     EXPECT_TRUE(SaveConfigurationFile(context_));
     EXPECT_EQ(TempDir::Read(dir_.File("new.inf")), testing::ReadFixture("user_new_example.inf"));
     EXPECT_TRUE(reads_.empty());
@@ -153,8 +153,8 @@ TEST_F(ConfigFilesTest, SaveFromTheMainWindowReadsTheClickedGatewayFirst) {
     AddGateway("row-name", "允许远程配置");
     state_.selectedDevice = 0;
     state_.saveSource = 0;
-    ui_.configurationType = kBackgroundMode;
-    ui_.saveFileName = dir_.File("gw.inf");
+    ui_.configurationType.fallback = kBackgroundMode;
+    ui_.saveFileName.fallback = dir_.File("gw.inf");
     EXPECT_TRUE(SaveConfigurationFile(context_));
     EXPECT_EQ(reads_, (std::vector<int>{kBackgroundMode}));
     const std::string bytes = TempDir::Read(dir_.File("gw.inf"));
@@ -166,8 +166,8 @@ TEST_F(ConfigFilesTest, SaveFromTheMainWindowReadsTheClickedGatewayFirst) {
 
 TEST_F(ConfigFilesTest, SaveEndsEarlyWithoutWritingOrResettingTheFlag) {
     // type dialog cancelled
-    ui_.configurationType = std::nullopt;
-    ui_.saveFileName = dir_.File("x.inf");
+    ui_.configurationType.fallback = std::nullopt;
+    ui_.saveFileName.fallback = dir_.File("x.inf");
     EXPECT_FALSE(SaveConfigurationFile(context_));
     // read failed (its own messages were shown by the read)
     state_.saveSource = 0;
@@ -186,7 +186,7 @@ TEST_F(ConfigFilesTest, SaveAsCancelledResetsTheFlag) {
     for (const std::optional<std::string>& answer : {std::optional<std::string>(),
                                                      std::optional<std::string>("")}) {
         state_.closingSave = 1;
-        ui_.saveFileName = answer;
+        ui_.saveFileName.fallback = answer;
         EXPECT_FALSE(SaveConfigurationFile(context_));
         EXPECT_EQ(state_.closingSave, 0);
     }
@@ -200,7 +200,7 @@ TEST_F(ConfigFilesTest, ClosingSaveWritesTheEditedConfigurationOverTheOldFile) {
     state_.configMode = kUserMode;
     state_.configuration = std::make_unique<CConfiguration>();
     state_.configuration->m_ethernet.m_strName = "edited";
-    ui_.saveFileName = path;
+    ui_.saveFileName.fallback = path;
     EXPECT_TRUE(SaveConfigurationFile(context_));
     const std::string bytes = TempDir::Read(path);
     EXPECT_EQ(bytes.rfind(Gbk("用户配置/后台配置标志"), 0), 0u);
@@ -223,7 +223,7 @@ TEST_F(ConfigFilesTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
         ui_.messages.clear();
         state_.closingSave = 1;
         state_.configuration = std::make_unique<CConfiguration>();
-        ui_.saveFileName = path;
+        ui_.saveFileName.fallback = path;
         EXPECT_FALSE(SaveConfigurationFile(context_)) << path;
         EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kSaveFailed})) << path;
         EXPECT_EQ(state_.closingSave, 0);

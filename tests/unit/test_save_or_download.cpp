@@ -6,14 +6,14 @@
 
 #include "app/core/save_or_download.h"
 #include "res/text_ids.h"
-#include "unit/support/flow_test_ui.h"
+#include "support/scripted_user_interface.h"
 #include "unit/support/inf_fixtures.h"
 #include "unit/support/temp_dir.h"
 
 namespace kvr {
 namespace {
 
-using testing::FlowTestUi;
+using test::ScriptedUserInterface;
 using testing::TempDir;
 
 class EndOfEditingTest : public ::testing::Test {
@@ -32,13 +32,13 @@ protected:
         state_.configuration->m_ethernet.m_strName = "edited";
         state_.downloadTarget = 0;
         state_.saveSource = 0;  // a row was clicked: a main-window save would read
-        ui_.saveFileName = dir_.File("out.inf");
+        ui_.saveFileName.fallback = dir_.File("out.inf");
     }
 
     bool FileWritten() const { return std::filesystem::exists(dir_.File("out.inf")); }
 
     AppState state_;
-    FlowTestUi ui_;
+    ScriptedUserInterface ui_;
     FlowContext context_{state_, ui_, {}, ChineseFileLabels()};
     std::vector<std::string> events_;
     bool writeSucceeds_ = true;
@@ -46,7 +46,7 @@ protected:
 };
 
 TEST_F(EndOfEditingTest, CancelledChoiceKeepsEverything) {
-    ui_.saveOrDownload = std::nullopt;
+    ui_.saveOrDownload.fallback = std::nullopt;
     RunLoadChoice(context_);
     EXPECT_EQ(state_.applyResult, 0);
     EXPECT_TRUE(state_.configuration);
@@ -56,19 +56,19 @@ TEST_F(EndOfEditingTest, CancelledChoiceKeepsEverything) {
 
 TEST_F(EndOfEditingTest, DownloadIsOfferedOnlyAfterARowClick) {
     state_.downloadTarget = -1;
-    ui_.saveOrDownload = 1;  // a choice the dialog does not offer then
+    ui_.saveOrDownload.fallback = 1;  // a choice the dialog does not offer then
     RunLoadChoice(context_);
     EXPECT_EQ(ui_.events.front(), "choice:save-only");
     EXPECT_EQ(state_.applyResult, 0);
     EXPECT_TRUE(events_.empty());
     state_.downloadTarget = 3;
-    ui_.saveOrDownload = std::nullopt;
+    ui_.saveOrDownload.fallback = std::nullopt;
     RunLoadChoice(context_);
     EXPECT_EQ(ui_.events.back(), "choice:download");
 }
 
 TEST_F(EndOfEditingTest, SaveWritesTheEditedConfigurationAndReleasesIt) {
-    ui_.saveOrDownload = 0;
+    ui_.saveOrDownload.fallback = 0;
     RunLoadChoice(context_);
     EXPECT_EQ(state_.applyResult, 1);
     EXPECT_FALSE(state_.configuration);
@@ -80,10 +80,10 @@ TEST_F(EndOfEditingTest, SaveWritesTheEditedConfigurationAndReleasesIt) {
 }
 
 TEST_F(EndOfEditingTest, SaveThatWroteNothingKeepsTheEditsAndTheSheet) {
-    ui_.saveOrDownload = 0;
+    ui_.saveOrDownload.fallback = 0;
     for (const std::optional<std::string>& path :
          {std::optional<std::string>(), std::optional<std::string>(dir_.File("none/out.inf"))}) {
-        ui_.saveFileName = path;
+        ui_.saveFileName.fallback = path;
         state_.applyResult = 1;
         RunLoadChoice(context_);
         EXPECT_EQ(state_.applyResult, 0);
@@ -95,7 +95,7 @@ TEST_F(EndOfEditingTest, SaveThatWroteNothingKeepsTheEditsAndTheSheet) {
 }
 
 TEST_F(EndOfEditingTest, DownloadWritesAndKeepsTheConfiguration) {
-    ui_.saveOrDownload = 1;
+    ui_.saveOrDownload.fallback = 1;
     for (const bool succeeds : {true, false}) {
         writeSucceeds_ = succeeds;
         events_.clear();
@@ -109,7 +109,7 @@ TEST_F(EndOfEditingTest, DownloadWritesAndKeepsTheConfiguration) {
 }
 
 TEST_F(EndOfEditingTest, DownloadAndSaveSavesFirstAndReleasesOnlyAfterTheWrite) {
-    ui_.saveOrDownload = 2;
+    ui_.saveOrDownload.fallback = 2;
     writeSucceeds_ = false;
     RunLoadChoice(context_);
     EXPECT_EQ(events_, (std::vector<std::string>{"write"}));
@@ -127,8 +127,8 @@ TEST_F(EndOfEditingTest, DownloadAndSaveSavesFirstAndReleasesOnlyAfterTheWrite) 
 }
 
 TEST_F(EndOfEditingTest, DownloadAndSaveWritesEvenWhenTheSaveWasCancelled) {
-    ui_.saveOrDownload = 2;
-    ui_.saveFileName = std::nullopt;
+    ui_.saveOrDownload.fallback = 2;
+    ui_.saveFileName.fallback = std::nullopt;
     RunLoadChoice(context_);
     EXPECT_EQ(events_, (std::vector<std::string>{"write"}));
     EXPECT_EQ(state_.applyResult, 1);
@@ -136,7 +136,7 @@ TEST_F(EndOfEditingTest, DownloadAndSaveWritesEvenWhenTheSaveWasCancelled) {
 }
 
 TEST_F(EndOfEditingTest, ChangedPromptYesSavesAndReleases) {
-    ui_.saveChanged = true;
+    ui_.saveChanged.fallback = true;
     RunCloseChoice(context_);
     EXPECT_TRUE(FileWritten());
     EXPECT_FALSE(state_.configuration);
@@ -146,7 +146,7 @@ TEST_F(EndOfEditingTest, ChangedPromptYesSavesAndReleases) {
 }
 
 TEST_F(EndOfEditingTest, ChangedPromptNoReleasesWithoutSaving) {
-    ui_.saveChanged = false;
+    ui_.saveChanged.fallback = false;
     RunCloseChoice(context_);
     EXPECT_FALSE(FileWritten());
     EXPECT_FALSE(state_.configuration);

@@ -4,9 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <vector>
 
 #include "app/core/sheet_paths.h"
-#include "gui/support/scripted_user_interface.h"
+#include "support/scripted_user_interface.h"
 
 namespace kvr {
 namespace {
@@ -22,7 +23,7 @@ protected:
 };
 
 TEST_F(SheetPathsTest, OkWithACancelledChoiceKeepsTheSheetAndClearsTheFlag) {
-    ui.saveOrDownloadAnswer = std::nullopt;
+    ui.saveOrDownload.fallback = std::nullopt;
     EXPECT_FALSE(SheetOkPath(state, ui));
     EXPECT_EQ(ui.saveOrDownloadAsked, 1);
     EXPECT_EQ(state.applyResult, 0);
@@ -38,8 +39,8 @@ TEST_F(SheetPathsTest, OkWithACancelledChoiceKeepsTheSheetAndClearsTheFlag) {
 TEST_F(SheetPathsTest, OkWithAChoiceLetsTheSheetClose) {
     const std::string path =
         (std::filesystem::temp_directory_path() / "kvr-sheet-paths-save.inf").string();
-    ui.saveOrDownloadAnswer = 0;
-    ui.saveFileAnswer = path;
+    ui.saveOrDownload.fallback = 0;
+    ui.saveFileName.fallback = path;
     EXPECT_TRUE(SheetOkPath(state, ui));
     EXPECT_EQ(state.configChanged, 0);
     EXPECT_EQ(state.applyResult, 1);
@@ -48,7 +49,7 @@ TEST_F(SheetPathsTest, OkWithAChoiceLetsTheSheetClose) {
 }
 
 TEST_F(SheetPathsTest, OkWithASaveThatWroteNothingKeepsTheSheetOnTheEdits) {
-    ui.saveOrDownloadAnswer = 0;  // Save As cancelled
+    ui.saveOrDownload.fallback = 0;  // Save As cancelled
     EXPECT_FALSE(SheetOkPath(state, ui));
     EXPECT_EQ(state.applyResult, 0);
     EXPECT_NE(state.configuration, nullptr);
@@ -56,10 +57,10 @@ TEST_F(SheetPathsTest, OkWithASaveThatWroteNothingKeepsTheSheetOnTheEdits) {
 
 TEST_F(SheetPathsTest, DownloadIsOfferedOnlyWithADownloadTarget) {
     SheetOkPath(state, ui);
-    EXPECT_FALSE(ui.lastDownloadAllowed);
+    EXPECT_EQ(ui.downloadAllowedSeen, (std::vector<bool>{false}));
     state.downloadTarget = 0;
     SheetOkPath(state, ui);
-    EXPECT_TRUE(ui.lastDownloadAllowed);
+    EXPECT_EQ(ui.downloadAllowedSeen, (std::vector<bool>{false, true}));
 }
 
 TEST_F(SheetPathsTest, CancelAsksOnlyWhenSomethingChanged) {
@@ -99,7 +100,7 @@ TEST_F(SheetPathsTest, ValidatedConnectionIsClosedByTheSheetThatTookItOver) {
         s.validatedConnection = net::Socket::Tcp();
         ASSERT_TRUE(s.validatedConnection.valid());
         test::ScriptedUserInterface answers;
-        answers.saveOrDownloadAnswer = 1;  // no row clicked: refused, nothing is written
+        answers.saveOrDownload.fallback = 1;  // no row clicked: refused, nothing is written
         if (c.ok) {
             SheetOkPath(s, answers);
         } else {
@@ -112,7 +113,7 @@ TEST_F(SheetPathsTest, ValidatedConnectionIsClosedByTheSheetThatTookItOver) {
 
 TEST_F(SheetPathsTest, AClosedConnectionIsNotClosedAgain) {
     state.userPasswordVerified = false;
-    ui.saveOrDownloadAnswer = 0;
+    ui.saveOrDownload.fallback = 0;
     SheetOkPath(state, ui);  // no connection: nothing to close
     EXPECT_FALSE(state.validatedConnection.valid());
 }

@@ -26,14 +26,14 @@
 #include "editor/my_property_sheet.h"
 #include "editor/property_page.h"
 #include "gui/support/message_box_catcher.h"
-#include "gui/support/scripted_user_interface.h"
+#include "support/scripted_user_interface.h"
 
 namespace kvr::test {
 
 class SheetFixture : public ::testing::Test {
 protected:
     // "保存" in the save-or-download choice writes to a scratch file.
-    SheetFixture() { ui.saveFileAnswer = saveFile_.string(); }
+    SheetFixture() { ui.saveFileName.fallback = saveFile_.string(); }
     ~SheetFixture() override {
         std::error_code error;
         std::filesystem::remove(saveFile_, error);

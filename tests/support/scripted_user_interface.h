@@ -1,0 +1,150 @@
+#pragma once
+// The one UserInterface fake of the test suite: every answer comes from a
+// script, every message and question is recorded (counted, and logged in
+// order). No dialog is shown, so tests of every folder can use it.
+//
+// Each question has an Answers<T> script: the answers in |queue| are given
+// one per question, in order; once the queue is empty every question gets
+// |fallback|, which starts as the dialog's default (Cancel / No / nothing
+// chosen). A test that wants the same answer every time sets the fallback:
+//
+//   ScriptedUserInterface ui;
+//   ui.passwords = {"wrong", "secret"};   // typed at the prompt, in order
+//   ui.reset.queue = {true};              // OK in the first reset confirmation
+//   ui.saveOrDownload.fallback = 0;       // "save" in every save-or-download choice
+//   ReadConfiguration(state, ui, kUserMode);
+//   EXPECT_EQ(ui.messages, (std::vector<TextId>{4014}));
+
+#include <deque>
+#include <functional>
+#include <optional>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "app/core/user_interface.h"
+
+namespace kvr::test {
+
+template <typename T>
+struct Answers {
+    std::deque<T> queue;  // given one per question, in order
+    T fallback{};         // given whenever the queue is empty
+
+    T Next() {
+        if (queue.empty()) return fallback;
+        T front = std::move(queue.front());
+        queue.pop_front();
+        return front;
+    }
+};
+
+class ScriptedUserInterface : public UserInterface {
+public:
+    // ---- answers
+
+    // Password prompt: each entry is one confirmation with that text; nullopt
+    // presses Cancel. When the entries run out the prompt is cancelled (a
+    // plain queue: a fixed fallback password would keep a refusing prompt
+    // open forever).
+    std::deque<std::optional<std::string>> passwords;
+    Answers<bool> reset;                             // true for OK
+    Answers<std::optional<int>> saveOrDownload;      // 0 save, 1 download, 2 both; nullopt cancels
+    Answers<bool> saveChanged;                       // "配置已更改，是否保存配置？": true for yes
+    Answers<std::optional<int>> configurationType;   // 0 user, 1 background; nullopt cancels
+    Answers<std::optional<std::string>> saveFileName;  // nullopt cancels
+    Answers<std::optional<std::string>> openFileName;  // nullopt cancels
+    std::function<void()> onConfigSheet;  // runs in place of the sheet when set
+
+    // ---- what happened
+
+    std::vector<TextId> messages;  // message ids shown, in order
+
+    // Every message and question in order: "message:<id>", "password" (one per
+    // prompt), "reset", "choice:download" / "choice:save-only", "changed",
+    // "type", "save-dialog", "open-dialog", "sheet". RunBlocking is counted
+    // only: it is how a step runs, not something the user sees.
+    std::vector<std::string> events;
+
+    int passwordPrompts = 0;             // prompts opened
+    int passwordAttempts = 0;            // confirmations made
+    int resetAsked = 0;
+    int saveOrDownloadAsked = 0;
+    std::vector<bool> downloadAllowedSeen;  // what each save-or-download choice offered
+    int saveChangedAsked = 0;
+    int configurationTypeAsked = 0;
+    int saveFileAsked = 0;
+    int openFileAsked = 0;
+    int configSheetRuns = 0;
+    int blockingSteps = 0;  // steps run through RunBlocking
+
+    // ---- UserInterface
+
+    void ShowMessage(TextId id) override {
+        messages.push_back(id);
+        events.push_back("message:" + std::to_string(id));
+    }
+
+    void RunBlocking(const std::function<void()>& step) override {
+        ++blockingSteps;
+        step();
+    }
+
+    bool RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) override {
+        ++passwordPrompts;
+        events.push_back("password");
+        while (!passwords.empty()) {
+            std::optional<std::string> typed = std::move(passwords.front());
+            passwords.pop_front();
+            if (!typed) return false;
+            ++passwordAttempts;
+            if (attempt(*typed)) return true;
+        }
+        return false;
+    }
+
+    bool ConfirmRemoteReset() override {
+        ++resetAsked;
+        events.push_back("reset");
+        return reset.Next();
+    }
+
+    std::optional<int> ChooseSaveOrDownload(bool downloadAllowed) override {
+        ++saveOrDownloadAsked;
+        downloadAllowedSeen.push_back(downloadAllowed);
+        events.push_back(std::string("choice:") + (downloadAllowed ? "download" : "save-only"));
+        return saveOrDownload.Next();
+    }
+
+    bool AskSaveChangedConfiguration() override {
+        ++saveChangedAsked;
+        events.push_back("changed");
+        return saveChanged.Next();
+    }
+
+    std::optional<int> ChooseConfigurationType() override {
+        ++configurationTypeAsked;
+        events.push_back("type");
+        return configurationType.Next();
+    }
+
+    std::optional<std::string> ChooseSaveFileName() override {
+        ++saveFileAsked;
+        events.push_back("save-dialog");
+        return saveFileName.Next();
+    }
+
+    std::optional<std::string> ChooseOpenFileName() override {
+        ++openFileAsked;
+        events.push_back("open-dialog");
+        return openFileName.Next();
+    }
+
+    void RunConfigSheet() override {
+        ++configSheetRuns;
+        events.push_back("sheet");
+        if (onConfigSheet) onConfigSheet();
+    }
+};
+
+}  // namespace kvr::test
