@@ -7,18 +7,10 @@ namespace kvr {
 // -- discovery --------------------------------------------------------------
 
 // -- configuration read and editing -----------------------------------------
-void CVR_508Dlg::OnUserConfiguration() {}
-
-void CVR_508Dlg::OnBackgroundConfiguration() {}
 
 // -- report listener --------------------------------------------------------
 void CVR_508Dlg::OnIpReport() {}
 
 // -- configuration files ----------------------------------------------------
-void CVR_508Dlg::OnNew() {}
-
-void CVR_508Dlg::OnOpen() {}
-
-void CVR_508Dlg::OnSave() {}
 
 }  // namespace kvr

@@ -5,26 +5,16 @@
 namespace kvr {
 
 // -- password prompt --------------------------------------------------------
-bool QtUserInterface::RunPasswordPrompt(const std::function<bool(const std::string&)>&) {
-    return false;
-}
 
 // -- remote reset confirmation ----------------------------------------------
-bool QtUserInterface::ConfirmRemoteReset() { return false; }
 
 // -- save-or-download choice ------------------------------------------------
-std::optional<int> QtUserInterface::ChooseSaveOrDownload(bool) { return std::nullopt; }
 
 // -- configuration changed prompt -------------------------------------------
-bool QtUserInterface::AskSaveChangedConfiguration() { return false; }
 
 // -- configuration type choice ----------------------------------------------
-std::optional<int> QtUserInterface::ChooseConfigurationType() { return std::nullopt; }
 
 // -- file dialogs -----------------------------------------------------------
-std::optional<std::string> QtUserInterface::ChooseSaveFileName() { return std::nullopt; }
-
-std::optional<std::string> QtUserInterface::ChooseOpenFileName() { return std::nullopt; }
 
 // -- configuration sheet ----------------------------------------------------
 

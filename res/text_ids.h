@@ -51,7 +51,34 @@ inline constexpr TextId kRemoteForbiddenAtAddress = 4013;  // "禁止远程配�
 inline constexpr TextId kUnsupportedAtAddress = 4024;  // "不支持设备", model of a search at an address
 
 // TCP operations (password, read, write, remote reset).
-// (TCP operation ids go here)
+// Which connect failure a message belongs to: every one of them reads
+// "连接失败,请确认IP地址和端口号是否正确!" except 7001 and 7002.
+inline constexpr TextId kRemoteForbiddenReadCheck = 4013;   // "禁止远程配置", compared by the read
+inline constexpr TextId kWrongPassword = 4014;              // "密码错误"
+inline constexpr TextId kRemoteForbiddenRead = 4017;        // "远程配置被禁止，请检查本地拨码开关的状态!"
+inline constexpr TextId kReadNotConnected = 4019;
+inline constexpr TextId kReadFailed = 4020;                 // "读取失败!"
+inline constexpr TextId kReadConnectionFailed = 4021;
+inline constexpr TextId kRemoteForbiddenResetCheck = 4029;  // "禁止远程配置", compared by the reset
+inline constexpr TextId kRemoteForbiddenReset = 4030;       // the DIP-switch message again
+inline constexpr TextId kPasswordNotConnected = 4032;       // password prompt and remote reset
+inline constexpr TextId kResetNotConnected = 4032;
+inline constexpr TextId kWriteNotConnected = 5044;
+inline constexpr TextId kWriteSendFailed = 5045;            // "写入失败,请确认IP地址和端口号是否正确!"
+inline constexpr TextId kWriteNoAnswer = 5046;
+inline constexpr TextId kWriteFailed = 5047;                // "写入失败!"
+inline constexpr TextId kUnsupportedModelConfiguration = 5048;  // older models: no block layout
+inline constexpr TextId kResetFailed = 5065;                // "远程复位失败"
+inline constexpr TextId kReauthNotConnected = 7001;         // "连接失败,请确认IP地址是否正确!"
+inline constexpr TextId kNoPasswordAnswer = 7002;           // the same text
+inline constexpr TextId kPasswordTitle = 7003;              // "输入密码"
+inline constexpr TextId kPasswordPrompt = 7004;             // "连接该设备需密码验证,请输入密码:"
+inline constexpr TextId kPasswordConfirm = 7005;            // "确认"
+inline constexpr TextId kPasswordCancel = 7006;             // "取消"
+inline constexpr TextId kResetTitle = 15001;                // "远程复位"
+inline constexpr TextId kResetQuestion = 15002;             // "是否复位远程设备?"
+inline constexpr TextId kResetOk = 15003;                   // "确定"
+inline constexpr TextId kResetCancel = 15004;               // "取消"
 
 // Configuration editor (sheet and pages).
 inline constexpr TextId kResponseTimeoutLabel = 179;  // "响应超时时间:"
@@ -72,7 +99,48 @@ inline constexpr TextId kEthernetPageText = 9001;     // "以太网"
 inline constexpr TextId kEthernetNameLabel = 9002;    // "网络名称" .. 9008 "DNS2"
 
 // Configuration files and the editing flow.
-// (file and flow ids go here)
+// Labels and values of the *.inf file (the writer appends two TABs to the
+// labels; 4052, 4053, 4055 to 4057 carry their own TABs, 4054 its line end).
+inline constexpr TextId kInfFlagLabel = 116;             // "用户配置/后台配置标志"
+inline constexpr TextId kInfProductNameLabel = 99;       // "产品名称"
+inline constexpr TextId kInfModelCodeLabel = 113;        // "产品型号代码"
+inline constexpr TextId kInfFirmwareLabel = 114;         // "固件版本号"
+inline constexpr TextId kInfFileVersionLabel = 115;      // "配置文件版本号"
+inline constexpr TextId kInfNetworkNameLabel = 4052;     // "网络名称\t\t"
+inline constexpr TextId kInfIpModeLabel = 4053;          // "IP配置方式\t"
+inline constexpr TextId kInfStaticValue = 4054;          // "静态配置\n"
+inline constexpr TextId kInfIpLabel = 4055;              // "IP地址\t\t"
+inline constexpr TextId kInfMaskLabel = 4056;            // "子网掩码\t\t"
+inline constexpr TextId kInfGatewayLabel = 4057;         // "默认网关\t\t"
+inline constexpr TextId kInfReportSwitchLabel = 87;      // "自动回复开关"
+inline constexpr TextId kInfReportIpLabel = 91;          // "自动回复IP地址"
+inline constexpr TextId kInfReportPortLabel = 127;       // "自动回复端口"
+inline constexpr TextId kInfReportPeriodLabel = 90;      // "自动回复周期"
+inline constexpr TextId kInfConfigMethodLabel = 119;     // "用户配置方式"
+inline constexpr TextId kInfWorkModeLabel = 120;         // "工作模式"
+inline constexpr TextId kInfResponseTimeoutLabel = 121;  // "响应超时时间"
+inline constexpr TextId kInfFrameIntervalLabel = 122;    // "帧间间隔时间"
+inline constexpr TextId kInfInputBytesLabel = 123;       // "输入数据字节数"
+inline constexpr TextId kInfOutputBytesLabel = 124;      // "输出数据字节数"
+inline constexpr TextId kInfIgnoreUnitIdLabel = 125;     // "是否忽略单元标示符?"
+inline constexpr TextId kInfUnitIdLabel = 89;            // "单元标示符"
+inline constexpr TextId kInfUserModeValue = 170;         // "用户配置"
+inline constexpr TextId kInfBackgroundModeValue = 178;   // "后台配置"
+inline constexpr TextId kInfPcSoftwareValue = 174;       // "使用PC配置软件设置"
+inline constexpr TextId kInfUartValue = 175;             // "使用串口（UART）设置"
+inline constexpr TextId kInfRtuModeValue = 176;          // "Modbus_RTU模式"
+inline constexpr TextId kInfCustomModeValue = 177;       // "自定义协议模式"
+// String resources: the password labels of the writer, with their TAB.
+inline constexpr TextId kStrUserPasswordFileLabel = 93;    // "用户密码\t"
+inline constexpr TextId kStrAdminPasswordFileLabel = 161;  // "管理员密码\t"
+// The configuration-type dialog (CDevice) items.
+inline constexpr TextId kTypeUserItem = 170;             // "用户配置"
+inline constexpr TextId kTypeBackgroundItem = 171;       // "后台配置"
+// Open and Save.
+inline constexpr TextId kRemoteForbiddenRecord = 4114;   // "禁止远程配置", compared by Open
+inline constexpr TextId kRemoteForbiddenMessage = 4115;  // "远程配置被禁止，请检查本地拨码开关的状态!"
+inline constexpr TextId kFileNotFound = 4116;            // "文件不存在!"
+inline constexpr TextId kSaveFailed = 4117;              // "配置文件保存失败，文件未写入!"
 
 // IP address report listener.
 // (report listener ids go here)

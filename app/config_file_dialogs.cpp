@@ -1,0 +1,54 @@
+#include "app/config_file_dialogs.h"
+
+#include "app/qt_user_interface.h"
+
+namespace kvr {
+namespace {
+
+const QString kConfigFilter = QStringLiteral("Config File (*.inf)");
+const QString kAllFilter = QStringLiteral("All File (*.*)");
+
+void SetUpCommon(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setDefaultSuffix(QStringLiteral("inf"));
+}
+
+std::optional<std::string> RunFileDialog(QFileDialog& dialog) {
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    const QStringList files = dialog.selectedFiles();
+    if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+    return files.front().toStdString();
+}
+
+}  // namespace
+
+void SetUpSaveConfigDialog(QFileDialog& dialog) {
+    SetUpCommon(dialog);
+    dialog.setObjectName(QStringLiteral("SaveConfigDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({kConfigFilter});
+    dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
+}
+
+void SetUpOpenConfigDialog(QFileDialog& dialog) {
+    SetUpCommon(dialog);
+    dialog.setObjectName(QStringLiteral("OpenConfigDialog"));
+    dialog.setAcceptMode(QFileDialog::AcceptOpen);
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters({kConfigFilter, kAllFilter});
+}
+
+std::optional<std::string> QtUserInterface::ChooseSaveFileName() {
+    QFileDialog dialog(parent_);
+    SetUpSaveConfigDialog(dialog);
+    return RunFileDialog(dialog);
+}
+
+std::optional<std::string> QtUserInterface::ChooseOpenFileName() {
+    QFileDialog dialog(parent_);
+    SetUpOpenConfigDialog(dialog);
+    return RunFileDialog(dialog);
+}
+
+}  // namespace kvr

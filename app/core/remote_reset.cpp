@@ -1,0 +1,24 @@
+#include "app/core/remote_reset.h"
+
+#include "protocol/reset_exchange.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+
+void RemoteReset(AppState& state, UserInterface& ui) {
+    const CEquipment* device = DeviceAt(state.devices, state.selectedDevice);
+    if (device == nullptr) return;
+    if (device->m_strRemote == Text(text::kRemoteForbiddenResetCheck)) {
+        ui.ShowMessage(text::kRemoteForbiddenReset);
+        return;
+    }
+    const std::string address = device->m_strIP;
+    if (!ui.ConfirmRemoteReset()) return;
+    if (DeviceAt(state.devices, state.selectedDevice) == nullptr) return;
+
+    proto::Outcome outcome;
+    ui.RunBlocking([&] { outcome = proto::ResetGateway(address); });
+    if (outcome.message != proto::kNoMessage) ui.ShowMessage(outcome.message);
+}
+
+}  // namespace kvr

@@ -1,0 +1,14 @@
+#pragma once
+// RemoteReset: after a confirmed write, asks "是否复位远程设备?" and on OK
+// sends the reset command to the selected gateway on its own connection.
+
+#include "app/core/app_state.h"
+#include "app/core/user_interface.h"
+
+namespace kvr {
+
+// Nothing when no gateway is selected; the DIP-switch message when its record
+// forbids remote configuration; otherwise the confirmation and the exchange.
+void RemoteReset(AppState& state, UserInterface& ui);
+
+}  // namespace kvr

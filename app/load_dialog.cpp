@@ -1,0 +1,61 @@
+#include "app/load_dialog.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "app/message_box.h"
+#include "app/qt_text.h"
+#include "app/qt_user_interface.h"
+
+namespace kvr {
+
+CLoad::CLoad(bool downloadAllowed, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("CLoad"));
+    setWindowTitle(kMessageCaption);
+    // The texts of dialog template 144.
+    const struct {
+        int id;
+        QString text;
+    } radios[] = {{1009, QStringLiteral("保存")},
+                  {1010, QStringLiteral("下载")},
+                  {1011, QStringLiteral("下载并保存")}};
+
+    group_ = new QButtonGroup(this);
+    auto* choices = new QVBoxLayout;
+    for (int index = 0; index < 3; ++index) {
+        auto* radio = new QRadioButton(radios[index].text, this);
+        radio->setObjectName(ControlName(radios[index].id));
+        radio->setEnabled(index == 0 || downloadAllowed);
+        group_->addButton(radio, index);
+        choices->addWidget(radio);
+    }
+    group_->button(m_nChoice)->setChecked(true);
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { m_nChoice = id; });
+
+    auto* ok = new QPushButton(QStringLiteral("确定"), this);
+    ok->setObjectName(ControlName(1));
+    ok->setDefault(true);
+    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
+    cancel->setObjectName(ControlName(2));
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(choices, 1);
+    layout->addLayout(buttons);
+}
+
+std::optional<int> QtUserInterface::ChooseSaveOrDownload(bool downloadAllowed) {
+    CLoad dialog(downloadAllowed, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.choice();
+}
+
+}  // namespace kvr

@@ -1,0 +1,79 @@
+#include "app/password_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QValidator>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "app/qt_user_interface.h"
+#include "protocol/password_frame.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+namespace {
+
+// The edit takes no more than 20 GBK bytes: a Chinese character counts two.
+class GbkLengthValidator : public QValidator {
+public:
+    GbkLengthValidator(std::size_t limit, QObject* parent) : QValidator(parent), limit_(limit) {}
+    State validate(QString& input, int&) const override {
+        return GbkLength(input.toStdString()) <= limit_ ? Acceptable : Invalid;
+    }
+
+private:
+    std::size_t limit_;
+};
+
+}  // namespace
+
+CPasswordValidate::CPasswordValidate(Attempt attempt, QWidget* parent)
+    : QDialog(parent), attempt_(std::move(attempt)) {
+    setObjectName(QStringLiteral("CPasswordValidate"));
+    setWindowTitle(Tr(text::kPasswordTitle));
+    auto* prompt = new QLabel(Tr(text::kPasswordPrompt), this);
+    prompt->setObjectName(ControlName(1128));
+    edit_ = new QLineEdit(this);
+    edit_->setObjectName(ControlName(1014));
+    edit_->setEchoMode(QLineEdit::Password);
+    edit_->setValidator(new GbkLengthValidator(proto::kPasswordFieldSize, edit_));
+    edit_->clear();
+    auto* confirm = new QPushButton(Tr(text::kPasswordConfirm), this);
+    confirm->setObjectName(ControlName(1));
+    confirm->setDefault(true);
+    auto* cancel = new QPushButton(Tr(text::kPasswordCancel), this);
+    cancel->setObjectName(ControlName(2));
+    cancel->setAutoDefault(false);
+    connect(confirm, &QPushButton::clicked, this, &CPasswordValidate::accept);
+    connect(cancel, &QPushButton::clicked, this, &CPasswordValidate::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(confirm);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    layout->addWidget(edit_);
+    layout->addLayout(buttons);
+    edit_->setFocus();
+}
+
+void CPasswordValidate::accept() {
+    m_strPassword = ToGbk(edit_->text());
+    if (m_strPassword.size() > proto::kPasswordFieldSize) return;  // the edit never holds more
+    if (attempt_ && attempt_(m_strPassword)) QDialog::accept();
+}
+
+void CPasswordValidate::reject() {
+    QDialog::reject();
+    m_strPassword.clear();
+}
+
+bool QtUserInterface::RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) {
+    CPasswordValidate dialog(attempt, parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace kvr

@@ -1,0 +1,44 @@
+#include "app/remote_reset_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "app/qt_text.h"
+#include "app/qt_user_interface.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+
+CRemoteReset::CRemoteReset(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("CRemoteReset"));
+    setWindowTitle(Tr(text::kResetTitle));
+    auto* question = new QLabel(Tr(text::kResetQuestion), this);
+    question->setObjectName(ControlName(1172));
+    auto* ok = new QPushButton(Tr(text::kResetOk), this);
+    ok->setObjectName(ControlName(1));
+    ok->setAutoDefault(false);
+    auto* cancel = new QPushButton(Tr(text::kResetCancel), this);
+    cancel->setObjectName(ControlName(2));
+    cancel->setAutoDefault(false);
+    cancel->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(question);
+    layout->addLayout(buttons);
+    cancel->setFocus();
+}
+
+bool QtUserInterface::ConfirmRemoteReset() {
+    CRemoteReset dialog(parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace kvr

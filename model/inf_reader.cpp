@@ -1,0 +1,258 @@
+#include "model/inf_reader.h"
+
+#include <string>
+
+#include "model/dotted_address.h"
+#include "model/inf_token_stream.h"
+#include "res/text_ids.h"
+#include "res/text_table.h"
+
+namespace kvr {
+namespace {
+
+constexpr std::size_t kMaxNameOrPasswordBytes = 20;
+constexpr char kDefaultNetworkName[] = "Modbus_TCP";
+
+// A text-table label as the reader compares it: the table's TABs and line
+// end belong to the writer.
+std::string Label(TextId id) {
+    std::string label = Text(id);
+    while (!label.empty() && (label.back() == '\t' || label.back() == '\n')) label.pop_back();
+    return label;
+}
+
+// The labels and coded values, looked up once per read.
+struct Vocabulary {
+    std::string flag = Label(text::kInfFlagLabel);
+    std::string productName = Label(text::kInfProductNameLabel);
+    std::string modelCode = Label(text::kInfModelCodeLabel);
+    std::string firmware = Label(text::kInfFirmwareLabel);
+    std::string fileVersion = Label(text::kInfFileVersionLabel);
+    std::string networkName = Label(text::kInfNetworkNameLabel);
+    std::string ipMode = Label(text::kInfIpModeLabel);
+    std::string staticValue = Label(text::kInfStaticValue);
+    std::string ip = Label(text::kInfIpLabel);
+    std::string mask = Label(text::kInfMaskLabel);
+    std::string gateway = Label(text::kInfGatewayLabel);
+    std::string reportSwitch = Label(text::kInfReportSwitchLabel);
+    std::string reportIp = Label(text::kInfReportIpLabel);
+    std::string reportPort = Label(text::kInfReportPortLabel);
+    std::string reportPeriod = Label(text::kInfReportPeriodLabel);
+    std::string configMethod = Label(text::kInfConfigMethodLabel);
+    std::string workMode = Label(text::kInfWorkModeLabel);
+    std::string responseTimeout = Label(text::kInfResponseTimeoutLabel);
+    std::string frameInterval = Label(text::kInfFrameIntervalLabel);
+    std::string inputBytes = Label(text::kInfInputBytesLabel);
+    std::string outputBytes = Label(text::kInfOutputBytesLabel);
+    std::string ignoreUnitId = Label(text::kInfIgnoreUnitIdLabel);
+    std::string unitId = Label(text::kInfUnitIdLabel);
+    std::string userModeValue = Label(text::kInfUserModeValue);
+    std::string backgroundModeValue = Label(text::kInfBackgroundModeValue);
+    std::string pcSoftware = Label(text::kInfPcSoftwareValue);
+    std::string uart = Label(text::kInfUartValue);
+    std::string rtuMode = Label(text::kInfRtuModeValue);
+    std::string customMode = Label(text::kInfCustomModeValue);
+};
+
+class Reader {
+public:
+    Reader(std::string_view bytes, const FileLabels& labels, CConfiguration& configuration)
+        : in_(bytes), labels_(labels), config_(configuration) {}
+
+    int Run() {
+        const int mode = ReadMode();                            // A
+        if (mode == kBackgroundMode) SkipProductName();         // B
+        ReadModelCode();                                        // C
+        ReadVersions();                                         // D
+        ReadNameAndIpMode();                                    // E, F
+        ReadAddresses();                                        // G to K
+        ReadPasswordsAndSwitch();                               // L
+        if (config_.m_ipReport.m_nEnable == 1) {
+            ReadReportTarget();                                 // M
+            ReadReportPeriod();                                 // N
+        }
+        if (mode == kBackgroundMode) ReadBackgroundParameters();  // O
+        return mode;
+    }
+
+private:
+    std::string Next() { return in_.ReadToken(); }
+    bool NextIs(const std::string& label) { return Next() == label; }
+
+    // A value under the dotted-address rule: kept as written when it parses.
+    static std::string AddressOrEmpty(const std::string& value) {
+        return IsDottedAddress(value) ? value : std::string();
+    }
+    static std::string WithinLimit(const std::string& value) {
+        return value.size() > kMaxNameOrPasswordBytes ? std::string() : value;
+    }
+
+    int ReadMode() {
+        if (!NextIs(words_.flag)) return kUserMode;
+        return Next() == words_.backgroundModeValue ? kBackgroundMode : kUserMode;
+    }
+
+    void SkipProductName() {
+        if (NextIs(words_.productName)) Next();
+    }
+
+    void ReadModelCode() {
+        config_.m_nModelCode = NextIs(words_.modelCode) ? in_.ReadNumber() : kModelCodeKvr640Slim;
+    }
+
+    void ReadVersions() {
+        CEquipment& identity = config_.m_equipment;
+        if (!NextIs(words_.firmware)) {
+            identity.m_strFirmware.clear();
+            return;  // the file version keeps its default
+        }
+        const std::string firmware = Next();
+        if (firmware == words_.fileVersion) {
+            identity.m_strFirmware.clear();
+        } else {
+            identity.m_strFirmware = firmware;
+            if (!NextIs(words_.fileVersion)) {
+                identity.m_strFileVersion.clear();
+                return;
+            }
+        }
+        identity.m_strFileVersion = Next();
+    }
+
+    void ReadNameAndIpMode() {
+        CEthernet& ethernet = config_.m_ethernet;
+        bool ipModeLabelSeen = false;
+        if (NextIs(words_.networkName)) {
+            const std::string name = Next();
+            if (name == words_.ipMode) {
+                ethernet.m_strName.clear();
+                ipModeLabelSeen = true;
+            } else {
+                ethernet.m_strName =
+                    name.size() > kMaxNameOrPasswordBytes ? kDefaultNetworkName : name;
+            }
+        } else {
+            ethernet.m_strName = kDefaultNetworkName;
+        }
+        if (!ipModeLabelSeen && !NextIs(words_.ipMode)) {
+            ethernet.m_nIPMode = 1;
+            return;
+        }
+        const std::string method = Next();
+        ethernet.m_nIPMode = method == words_.staticValue ? 0 : 1;  // DHCP, BOOTP and others: 1
+    }
+
+    void ReadAddresses() {
+        CEthernet& ethernet = config_.m_ethernet;
+        ReadAddress(words_.ip, ethernet.m_strIP, "192.168.0.11");
+        ReadAddress(words_.mask, ethernet.m_strMask, "255.255.255.0");
+        ReadAddress(words_.gateway, ethernet.m_strGateway, "192.168.0.1");
+        ReadAddress("DNS1", ethernet.m_strDNS1, "0.0.0.0");
+        ReadAddress("DNS2", ethernet.m_strDNS2, "0.0.0.0");
+    }
+
+    void ReadAddress(const std::string& label, std::string& field, const char* fallback) {
+        field = NextIs(label) ? AddressOrEmpty(Next()) : fallback;
+    }
+
+    void ReadSwitch() {
+        const std::string value = Next();
+        if (value == "open") config_.m_ipReport.m_nEnable = 1;
+        else config_.m_ipReport.m_nEnable = 0;  // "closed" and anything else
+    }
+
+    // After the administrator-password label: its value, then the switch.
+    void ReadAdminPasswordAndSwitch() {
+        CAdvance& advance = config_.m_advance;
+        const std::string value = Next();
+        if (value == words_.reportSwitch) {
+            advance.m_strAdminPassword.clear();
+            ReadSwitch();
+            return;
+        }
+        advance.m_strAdminPassword = WithinLimit(value);
+        if (NextIs(words_.reportSwitch)) ReadSwitch();
+    }
+
+    void ReadPasswordsAndSwitch() {
+        CAdvance& advance = config_.m_advance;
+        config_.m_ipReport.m_nEnable = 0;
+        advance.m_strUserPassword.clear();
+        advance.m_strAdminPassword.clear();
+        if (!NextIs(labels_.userPassword)) return;
+
+        const std::string value = Next();
+        if (value == labels_.adminPassword) {
+            ReadAdminPasswordAndSwitch();
+        } else if (value == words_.reportSwitch) {
+            ReadSwitch();
+        } else {
+            advance.m_strUserPassword = WithinLimit(value);
+            const std::string next = Next();
+            if (next == labels_.adminPassword) ReadAdminPasswordAndSwitch();
+            else if (next == words_.reportSwitch) ReadSwitch();
+        }
+    }
+
+    void ReadReportTarget() {
+        IPReport& report = config_.m_ipReport;
+        report.m_strIP.clear();
+        report.m_nPort = kDefaultReportPort;
+        if (!NextIs(words_.reportIp)) return;
+        int port = kDefaultReportPort;
+        const std::string value = Next();
+        if (value == words_.reportPort) {
+            port = in_.ReadNumber();
+        } else {
+            report.m_strIP = AddressOrEmpty(value);
+            if (NextIs(words_.reportPort)) port = in_.ReadNumber();
+        }
+        report.m_nPort = port >= 1 && port <= 65535 ? port : kDefaultReportPort;
+    }
+
+    void ReadReportPeriod() {
+        int period = kDefaultReportPeriod;
+        if (NextIs(words_.reportPeriod)) {
+            const int value = in_.ReadNumber();
+            if (value >= 1 && value <= 7200) period = value;
+        }
+        config_.m_ipReport.m_nPeriod = period;
+    }
+
+    void ReadBackgroundParameters() {
+        CParameter& parameter = config_.m_parameter;
+        parameter.m_nConfigMethod = 0;
+        if (NextIs(words_.configMethod) && Next() == words_.uart) parameter.m_nConfigMethod = 1;
+        parameter.m_nWorkMode = 0;
+        if (NextIs(words_.workMode) && Next() == words_.customMode) parameter.m_nWorkMode = 1;
+
+        if (parameter.m_nWorkMode == 0) {
+            parameter.m_strValue1 = NextIs(words_.responseTimeout) ? Next() : "300";
+            parameter.m_strValue2 = NextIs(words_.frameInterval) ? Next() : "0";
+            return;
+        }
+        parameter.m_strValue1 = NextIs(words_.inputBytes) ? Next() : "256";
+        parameter.m_strValue3 = NextIs(words_.outputBytes) ? Next() : "256";
+        parameter.m_nUnitIdMode = 0;
+        if (NextIs(words_.ignoreUnitId) && Next() == "no") {
+            parameter.m_nUnitIdMode = 1;
+            parameter.m_strValue2 = NextIs(words_.unitId) ? Next() : "1";
+        }
+    }
+
+    static constexpr int kDefaultReportPort = 16800;
+    static constexpr int kDefaultReportPeriod = 10;
+
+    InfTokenStream in_;
+    const FileLabels& labels_;
+    CConfiguration& config_;
+    const Vocabulary words_;
+};
+
+}  // namespace
+
+int ReadInf(std::string_view bytes, const FileLabels& labels, CConfiguration& configuration) {
+    return Reader(bytes, labels, configuration).Run();
+}
+
+}  // namespace kvr

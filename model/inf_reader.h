@@ -1,0 +1,22 @@
+#pragma once
+// The *.inf configuration file reader: a sequential token reader. It expects
+// the entries in the order the writer puts them; every step either finds the
+// label it expects and takes the value after it, or gives its field the
+// step's default and goes on with the next token. No input is rejected: any
+// bytes give a configuration.
+
+#include <string_view>
+
+#include "model/configuration.h"
+#include "model/file_labels.h"
+
+namespace kvr {
+
+// Fills |configuration|, which must be freshly constructed, from the file's
+// bytes and gives the configuration mode the file declares (0 user, 1
+// background). |labels| are the password labels of the user-interface
+// language; a file written under the other language loses its passwords and
+// everything after them.
+int ReadInf(std::string_view bytes, const FileLabels& labels, CConfiguration& configuration);
+
+}  // namespace kvr

@@ -1,0 +1,132 @@
+#include "model/inf_writer.h"
+
+#include "res/text_ids.h"
+#include "res/text_table.h"
+
+namespace kvr {
+namespace {
+
+constexpr char kDefaultNetworkName[] = "Modbus_TCP";
+constexpr char kProductName[] = "KVR-640Slim";
+
+// Collects the lines with '\n' ends; the text-mode translation to CR LF is
+// done once at the end.
+class LineWriter {
+public:
+    // A text-table label followed by two TABs, then |value| and a line end.
+    void Entry(TextId label, const std::string& value) {
+        out_ += Text(label) + "\t\t" + value + "\n";
+    }
+    // A text-table label followed by two TABs, then |value| (already ending
+    // its line) or nothing at all for an unknown code.
+    void Coded(TextId label, const std::string& valueLine) {
+        out_ += Text(label) + "\t\t" + valueLine;
+    }
+    void Raw(const std::string& text) { out_ += text; }
+
+    std::string TextMode() const {
+        std::string bytes;
+        bytes.reserve(out_.size() + 64);
+        for (const char c : out_) {
+            if (c == '\n') bytes += '\r';
+            bytes += c;
+        }
+        return bytes;
+    }
+
+private:
+    std::string out_;
+};
+
+// A coded value and its line end, or nothing for an unknown code.
+std::string CodedLine(int code, const std::string& zero, const std::string& one) {
+    if (code == 0) return zero + "\n";
+    if (code == 1) return one + "\n";
+    return {};
+}
+
+std::string IpModeLine(int ipMode) {
+    if (ipMode == 1) return "DHCP\n";
+    if (ipMode == 2) return "BOOTP\n";
+    return Text(text::kInfStaticValue);  // "静态配置" with its line end
+}
+
+void WriteBackgroundParameters(LineWriter& out, const CParameter& parameter) {
+    out.Coded(text::kInfConfigMethodLabel,
+              CodedLine(parameter.m_nConfigMethod, Text(text::kInfPcSoftwareValue),
+                        Text(text::kInfUartValue)));
+    out.Coded(text::kInfWorkModeLabel,
+              CodedLine(parameter.m_nWorkMode, Text(text::kInfRtuModeValue),
+                        Text(text::kInfCustomModeValue)));
+    if (parameter.m_nWorkMode == 0) {
+        out.Entry(text::kInfResponseTimeoutLabel, parameter.m_strValue1);
+        out.Entry(text::kInfFrameIntervalLabel, parameter.m_strValue2);
+    } else if (parameter.m_nWorkMode == 1) {
+        out.Entry(text::kInfInputBytesLabel, parameter.m_strValue1);
+        out.Entry(text::kInfOutputBytesLabel, parameter.m_strValue3);
+        out.Coded(text::kInfIgnoreUnitIdLabel, CodedLine(parameter.m_nUnitIdMode, "yes", "no"));
+        if (parameter.m_nUnitIdMode == 1) out.Entry(text::kInfUnitIdLabel, parameter.m_strValue2);
+    }
+}
+
+}  // namespace
+
+std::string WriteInf(const CConfiguration& configuration, const InfHeader& header,
+                     const FileLabels& labels) {
+    const bool background = header.mode == kBackgroundMode;
+    const CEthernet& ethernet = configuration.m_ethernet;
+    LineWriter out;
+
+    out.Coded(text::kInfFlagLabel, CodedLine(header.mode, Text(text::kInfUserModeValue),
+                                             Text(text::kInfBackgroundModeValue)));
+    if (background) out.Entry(text::kInfProductNameLabel, kProductName);
+    out.Entry(text::kInfModelCodeLabel, std::to_string(configuration.m_nModelCode));
+    out.Entry(text::kInfFirmwareLabel, header.firmware);
+    out.Entry(text::kInfFileVersionLabel, configuration.m_equipment.m_strFileVersion);
+    out.Raw("\n");
+
+    out.Raw(Text(text::kInfNetworkNameLabel) + header.networkName + "\n");
+    out.Raw(Text(text::kInfIpModeLabel) + IpModeLine(ethernet.m_nIPMode));
+    out.Raw(Text(text::kInfIpLabel) + ethernet.m_strIP + "\n");
+    out.Raw(Text(text::kInfMaskLabel) + ethernet.m_strMask + "\n");
+    out.Raw(Text(text::kInfGatewayLabel) + ethernet.m_strGateway + "\n");
+    out.Raw("DNS1\t\t" + ethernet.m_strDNS1 + "\n");
+    out.Raw("DNS2\t\t" + ethernet.m_strDNS2 + "\n");
+    out.Raw("\n");
+
+    out.Raw(labels.userPassword + "\t" + configuration.m_advance.m_strUserPassword + "\n");
+    if (background) {
+        out.Raw(labels.adminPassword + "\t" + configuration.m_advance.m_strAdminPassword + "\n");
+    }
+    out.Raw("\n");
+
+    const IPReport& report = configuration.m_ipReport;
+    out.Coded(text::kInfReportSwitchLabel, CodedLine(report.m_nEnable, "closed", "open"));
+    if (report.m_nEnable == 1) {
+        out.Entry(text::kInfReportIpLabel, report.m_strIP);
+        out.Entry(text::kInfReportPortLabel, std::to_string(report.m_nPort));
+        out.Entry(text::kInfReportPeriodLabel, std::to_string(report.m_nPeriod));
+    }
+    out.Raw("\n");
+
+    if (background) WriteBackgroundParameters(out, configuration.m_parameter);
+    return out.TextMode();
+}
+
+std::string InfFirmware(const DeviceList& devices, int selectedDevice,
+                        const CConfiguration& configuration) {
+    if (const CEquipment* selected = DeviceAt(devices, selectedDevice)) return selected->m_strFirmware;
+    return configuration.m_equipment.m_strFirmware;
+}
+
+std::string InfNetworkName(const DeviceList& devices, int mode, int selectedDevice,
+                           int saveSource, const CConfiguration& configuration) {
+    const CEquipment* source = nullptr;
+    if (mode == kBackgroundMode) source = DeviceAt(devices, saveSource);
+    if (mode == kUserMode) source = DeviceAt(devices, selectedDevice);
+    if (source) return source->m_strName;
+    if (!configuration.m_ethernet.m_strName.empty()) return configuration.m_ethernet.m_strName;
+    return kDefaultNetworkName;
+}
+
+}  // namespace kvr

@@ -1,0 +1,64 @@
+#pragma once
+// The configuration blocks of the KVR-640Slim gateway, both ways: the user
+// block (command 0x25 read / 0x26 write, 60 bytes with the header) and the
+// background block (command 5 read / 6 write, 164 bytes with the header).
+// Pure functions: no sockets, no state. Texts are GBK bytes.
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "model/configuration.h"
+
+namespace kvr::proto {
+
+inline constexpr std::size_t kUserBlockSize = 60;         // header included
+inline constexpr std::size_t kBackgroundBlockSize = 164;  // header included
+
+// Model codes of the older gateways whose 1216-byte block has no layout here:
+// their configurations are neither read nor written.
+bool IsBlockLayoutKnown(int modelCode);
+
+// Commands of the read and the write of |mode|: 0x25 / 0x26 for the user
+// configuration, 5 / 6 for the background configuration.
+std::uint32_t ReadCommand(int mode);
+std::uint32_t WriteCommand(int mode);
+
+// The read request: the header alone, command of the mode, length 0.
+std::vector<std::uint8_t> BuildReadRequest(int mode);
+
+// True when the 16-byte write answer begins with the write command of |mode|;
+// bytes 4 to 15 are not examined.
+bool IsWriteConfirmed(std::span<const std::uint8_t> answer, int mode);
+
+// Size of the block of |mode| (user or background), header included.
+std::size_t BlockSize(int mode);
+
+// Fills a freshly constructed |configuration| from a read reply of |mode|
+// (the header included). Address fields of 255.255.255.255 take the default
+// text of their field; the report is on when its period is not zero. Returns
+// false, leaving |configuration| untouched, when |reply| is shorter than the
+// block of the mode.
+bool FillConfigurationFromBlock(std::span<const std::uint8_t> reply, int mode,
+                                CConfiguration& configuration);
+
+// The write request of |mode|: header (command 0x26 or 6, length 52 or 156)
+// and the block built from |configuration|; every byte not given by the
+// layout is zero.
+std::vector<std::uint8_t> BuildWriteRequest(const CConfiguration& configuration, int mode);
+
+// The standard decimal conversion (atoi): leading blanks skipped, an optional
+// sign, digits up to the first non-digit; no digits give 0. Values beyond the
+// 32-bit range are held at its ends.
+std::int32_t DecimalValue(std::string_view text);
+
+// Four bytes of a dotted address text, first octet first: the text is split
+// at the dots into at most four parts, each converted like DecimalValue and
+// kept to its low byte; missing parts are zero.
+std::array<std::uint8_t, 4> DottedBytes(std::string_view text);
+
+}  // namespace kvr::proto

@@ -1,0 +1,37 @@
+#include "protocol/config_exchange.h"
+
+#include "protocol/config_block.h"
+#include "protocol/frame.h"
+#include "protocol/tcp_exchange.h"
+#include "res/text_ids.h"
+
+namespace kvr::proto {
+
+ReadReply ReadBlock(net::Socket& socket, int mode) {
+    ReadReply reply;
+    if (!SendRequest(socket, BuildReadRequest(mode))) {
+        reply.outcome = Outcome::Failed(Step::kSend);
+        return reply;
+    }
+    BlockReceipt receipt = ReceiveBlock(socket);
+    if (!HasCommand(receipt.bytes, ReadCommand(mode))) {
+        reply.outcome = Outcome::Failed(Step::kWrongAnswer, text::kReadFailed);
+    } else if (receipt.lastReceiveFailed || !receipt.complete) {
+        reply.outcome = Outcome::Failed(Step::kReceive, text::kReadConnectionFailed);
+    } else if (receipt.bytes.size() < BlockSize(mode)) {
+        reply.outcome = Outcome::Failed(Step::kShortBlock, text::kReadFailed);
+    } else {
+        reply.block = std::move(receipt.bytes);
+    }
+    return reply;
+}
+
+Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode) {
+    if (!SendRequest(socket, request)) return Outcome::Failed(Step::kSend, text::kWriteSendFailed);
+    const auto answer = ReceiveAnswer(socket);
+    if (!answer) return Outcome::Failed(Step::kReceive, text::kWriteNoAnswer);
+    if (!IsWriteConfirmed(*answer, mode)) return Outcome::Failed(Step::kWrongAnswer, text::kWriteFailed);
+    return Outcome::Done();
+}
+
+}  // namespace kvr::proto

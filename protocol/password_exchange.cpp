@@ -1,0 +1,29 @@
+#include "protocol/password_exchange.h"
+
+#include "protocol/password_frame.h"
+#include "protocol/tcp_exchange.h"
+
+namespace kvr::proto {
+
+PasswordExchange ExchangePassword(std::string_view address, int mode, std::string_view password,
+                                  PasswordMessages messages) {
+    PasswordExchange result;
+    net::Socket socket;
+    result.outcome = OpenAndConnect(address, messages.notConnected, socket);
+    if (!result.outcome.ok()) return result;
+    if (!SendRequest(socket, BuildPasswordRequest(mode, password))) {
+        result.outcome = Outcome::Failed(Step::kSend);
+        return result;
+    }
+    result.passwordSent = true;
+    const auto answer = ReceiveAnswer(socket);
+    if (!answer) {
+        result.outcome = Outcome::Failed(Step::kReceive, messages.noAnswer);
+        return result;
+    }
+    result.answer = *answer;
+    result.connection = std::move(socket);
+    return result;
+}
+
+}  // namespace kvr::proto

@@ -1,0 +1,33 @@
+#pragma once
+// One password request on a fresh connection: connect, send the password
+// frame, receive the 16-byte answer. The connection of an answered request
+// is handed over open; every other way out closes it.
+
+#include <array>
+#include <cstdint>
+#include <string_view>
+
+#include "protocol/outcome.h"
+#include "protocol/socket.h"
+
+namespace kvr::proto {
+
+struct PasswordExchange {
+    Outcome outcome;
+    bool passwordSent = false;           // the request went out
+    net::Socket connection;              // open only when an answer arrived
+    std::array<std::uint8_t, 16> answer{};  // zeros where nothing arrived
+};
+
+// Message ids of the two failures that have one: no connection, no answer.
+struct PasswordMessages {
+    TextId notConnected;
+    TextId noAnswer;
+};
+
+// Whether the gateway accepts the password is the caller's question
+// (IsPasswordReplyOk); this only transports.
+PasswordExchange ExchangePassword(std::string_view address, int mode, std::string_view password,
+                                  PasswordMessages messages);
+
+}  // namespace kvr::proto

@@ -1,0 +1,20 @@
+#include "protocol/reset_exchange.h"
+
+#include "protocol/reset_frame.h"
+#include "protocol/tcp_exchange.h"
+#include "res/text_ids.h"
+
+namespace kvr::proto {
+
+Outcome ResetGateway(std::string_view address) {
+    net::Socket socket;
+    const Outcome connected = OpenAndConnect(address, text::kResetNotConnected, socket);
+    if (!connected.ok()) return connected;
+    if (!SendRequest(socket, BuildResetRequest())) return Outcome::Failed(Step::kSend);
+    const auto answer = ReceiveAnswer(socket);
+    if (!answer) return Outcome::Failed(Step::kReceive, text::kResetFailed);
+    if (!IsResetConfirmed(*answer)) return Outcome::Failed(Step::kWrongAnswer, text::kResetFailed);
+    return Outcome::Done();
+}
+
+}  // namespace kvr::proto

@@ -1,0 +1,53 @@
+#include "protocol/tcp_exchange.h"
+
+#include <thread>
+
+#include "protocol/frame.h"
+#include "protocol/reassembly.h"
+
+namespace kvr::proto {
+
+Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket) {
+    socket = net::Socket::Tcp();
+    if (!socket || !socket.SetReceiveTimeout(kIoTimeout) || !socket.SetSendTimeout(kIoTimeout)) {
+        socket.Close();
+        return Outcome::Failed(Step::kSocket);
+    }
+    const std::optional<std::uint32_t> host = net::ParseInetAddr(address);
+    if (!host || !socket.Connect({*host, DEVICE_PORT}, kConnectBound)) {
+        socket.Close();
+        return Outcome::Failed(Step::kConnect, notConnectedMessage);
+    }
+    return Outcome::Done();
+}
+
+bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request) {
+    return socket.Send(request, true) == static_cast<long>(request.size());
+}
+
+std::optional<std::array<std::uint8_t, 16>> ReceiveAnswer(net::Socket& socket) {
+    std::array<std::uint8_t, 16> answer{};
+    if (socket.Receive(answer) <= 0) return std::nullopt;
+    return answer;
+}
+
+BlockReceipt ReceiveBlock(net::Socket& socket, std::chrono::milliseconds pause) {
+    BlockReceipt receipt;
+    receipt.bytes.reserve(kMaxBlockReceives * kBlockChunkSize);
+    std::array<std::uint8_t, kBlockChunkSize> chunk;
+    for (int i = 0; i < kMaxBlockReceives; ++i) {
+        const long n = socket.Receive(chunk);
+        ++receipt.receives;
+        receipt.lastReceiveFailed = n <= 0;
+        if (n > 0) receipt.bytes.insert(receipt.bytes.end(), chunk.begin(), chunk.begin() + n);
+        if (CheckBlockProgress(receipt.bytes) == BlockProgress::kComplete) {
+            receipt.complete = true;
+            break;
+        }
+        if (n == 0) break;  // the gateway closed the connection
+        if (i + 1 < kMaxBlockReceives) std::this_thread::sleep_for(pause);
+    }
+    return receipt;
+}
+
+}  // namespace kvr::proto

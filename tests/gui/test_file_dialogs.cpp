@@ -1,0 +1,193 @@
+// The dialogs of the file operations and of the end of editing: CLoad,
+// CClose, CDevice and the *.inf file dialogs, each through its
+// QtUserInterface member; and the main window's New, Open and Save.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTest>
+#include <filesystem>
+#include <fstream>
+
+#include "app/close_dialog.h"
+#include "app/device_type_dialog.h"
+#include "app/load_dialog.h"
+#include "app/main_window.h"
+#include "app/qt_text.h"
+#include "app/qt_user_interface.h"
+#include "gui/support/when_modal.h"
+#include "res/gbk.h"
+
+namespace kvr {
+namespace {
+
+using testing::WhenModal;
+
+template <typename Widget>
+Widget* Control(QWidget* dialog, int id) {
+    return dialog->findChild<Widget*>(ControlName(id));
+}
+
+class FileDialogsTest : public ::testing::Test {
+protected:
+    AppState state;
+    QtUserInterface ui{state};
+};
+
+TEST_F(FileDialogsTest, LoadOffersSaveOnlyUntilARowWasClicked) {
+    for (const bool allowed : {false, true}) {
+        CLoad dialog(allowed);
+        EXPECT_EQ(dialog.windowTitle(), "KVR-508");
+        EXPECT_EQ(dialog.choice(), 0);
+        EXPECT_TRUE(Control<QRadioButton>(&dialog, 1009)->isChecked());
+        EXPECT_TRUE(Control<QRadioButton>(&dialog, 1009)->isEnabled());
+        EXPECT_EQ(Control<QRadioButton>(&dialog, 1010)->isEnabled(), allowed);
+        EXPECT_EQ(Control<QRadioButton>(&dialog, 1011)->isEnabled(), allowed);
+        EXPECT_EQ(Control<QRadioButton>(&dialog, 1011)->text(), "下载并保存");
+    }
+}
+
+TEST_F(FileDialogsTest, LoadChoiceFollowsTheClickedRadioButton) {
+    const std::pair<int, int> cases[] = {{1009, 0}, {1010, 1}, {1011, 2}};
+    for (const auto& [radio, choice] : cases) {
+        WhenModal<CLoad>([radio](CLoad* dialog) {
+            QTest::mouseClick(Control<QRadioButton>(dialog, 1011), Qt::LeftButton);
+            QTest::mouseClick(Control<QRadioButton>(dialog, radio), Qt::LeftButton);
+            Control<QPushButton>(dialog, 1)->click();
+        });
+        EXPECT_EQ(ui.ChooseSaveOrDownload(true), choice) << radio;
+    }
+    WhenModal<CLoad>([](CLoad* dialog) {
+        QTest::mouseClick(Control<QRadioButton>(dialog, 1010), Qt::LeftButton);
+        Control<QPushButton>(dialog, 2)->click();
+    });
+    EXPECT_EQ(ui.ChooseSaveOrDownload(true), std::nullopt);
+}
+
+TEST_F(FileDialogsTest, CloseAsksWithYesAsDefault) {
+    {
+        CClose dialog;
+        EXPECT_EQ(dialog.windowTitle(), "提示");
+        EXPECT_TRUE(Control<QPushButton>(&dialog, 1)->isDefault());
+        EXPECT_EQ(Control<QPushButton>(&dialog, 1)->text(), "是(&Y)");
+        EXPECT_EQ(Control<QPushButton>(&dialog, 2)->text(), "否(&N)");
+    }
+    WhenModal<CClose>([](CClose* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    EXPECT_TRUE(ui.AskSaveChangedConfiguration());
+    WhenModal<CClose>([](CClose* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    EXPECT_FALSE(ui.AskSaveChangedConfiguration());
+    WhenModal<CClose>([](CClose* dialog) { Control<QPushButton>(dialog, 2)->click(); });
+    EXPECT_FALSE(ui.AskSaveChangedConfiguration());
+}
+
+TEST_F(FileDialogsTest, DeviceTypeOffersUserAndBackground) {
+    {
+        CDevice dialog;
+        EXPECT_EQ(dialog.windowTitle(), "选择配置方式");
+        QComboBox* combo = Control<QComboBox>(&dialog, 1173);
+        ASSERT_NE(combo, nullptr);
+        ASSERT_EQ(combo->count(), 2);
+        EXPECT_EQ(combo->itemText(0), "用户配置");
+        EXPECT_EQ(combo->itemText(1), "后台配置");
+        EXPECT_EQ(combo->currentIndex(), 0);
+    }
+    for (const int index : {0, 1}) {
+        WhenModal<CDevice>([index](CDevice* dialog) {
+            Control<QComboBox>(dialog, 1173)->setCurrentIndex(index);
+            Control<QPushButton>(dialog, 1)->click();
+        });
+        EXPECT_EQ(ui.ChooseConfigurationType(), index);
+    }
+    WhenModal<CDevice>([](CDevice* dialog) { Control<QPushButton>(dialog, 2)->click(); });
+    EXPECT_EQ(ui.ChooseConfigurationType(), std::nullopt);
+}
+
+// Types |name| into a file dialog and accepts it.
+void TypeFileName(QFileDialog* dialog, const QString& name) {
+    auto* edit = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+    ASSERT_NE(edit, nullptr);
+    edit->setText(name);
+    static_cast<QDialog*>(dialog)->accept();  // QFileDialog's accept, through the public slot
+}
+
+TEST_F(FileDialogsTest, FileDialogsFilterConfigFiles) {
+    const std::string folder = std::filesystem::temp_directory_path() / "kvr-file-dialogs";
+    std::filesystem::create_directories(folder);
+    const QString base = QString::fromStdString(folder);
+
+    QStringList filters;
+    QString suffix;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        suffix = dialog->defaultSuffix();
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
+        EXPECT_FALSE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
+        TypeFileName(dialog, base + "/saved");
+    });
+    EXPECT_EQ(ui.ChooseSaveFileName(), folder + "/saved.inf");
+    EXPECT_EQ(filters, QStringList{"Config File (*.inf)"});
+    EXPECT_EQ(suffix, "inf");
+
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        filters = dialog->nameFilters();
+        EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
+        TypeFileName(dialog, base + "/typed-but-missing.inf");
+    });
+    EXPECT_EQ(ui.ChooseOpenFileName(), folder + "/typed-but-missing.inf");
+    EXPECT_EQ(filters, (QStringList{"Config File (*.inf)", "All File (*.*)"}));
+
+    WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    EXPECT_EQ(ui.ChooseOpenFileName(), std::nullopt);
+    std::filesystem::remove_all(folder);
+}
+
+TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
+    CVR_508Dlg window(state, ui);
+    ui.SetParentWindow(&window);
+    const std::string folder = std::filesystem::temp_directory_path() / "kvr-main-files";
+    std::filesystem::create_directories(folder);
+    const QString file = QString::fromStdString(folder + "/new.inf");
+
+    // New, background type.
+    WhenModal<CDevice>([](CDevice* dialog) {
+        Control<QComboBox>(dialog, 1173)->setCurrentIndex(1);
+        Control<QPushButton>(dialog, 1)->click();
+    });
+    Control<QPushButton>(&window, 1174)->click();
+    EXPECT_EQ(state.configMode, 1);
+    EXPECT_EQ(state.configCaption, Utf8ToGbk("新建"));
+
+    // Save from the main window: the type dialog, then Save As.
+    WhenModal<CDevice>([file](CDevice* dialog) {
+        Control<QPushButton>(dialog, 1)->click();
+        WhenModal<QFileDialog>([file](QFileDialog* files) { TypeFileName(files, file); });
+    });
+    window.OnSave();
+    ASSERT_TRUE(std::filesystem::exists(folder + "/new.inf"));
+
+    // Open: the file read back as a user configuration.
+    WhenModal<QFileDialog>([file](QFileDialog* files) { TypeFileName(files, file); });
+    window.OnOpen();
+    EXPECT_EQ(state.configMode, 0);
+    EXPECT_EQ(state.configCaption, "new.inf");
+
+    // Open of a missing file: "文件不存在!".
+    QString message;
+    WhenModal<QFileDialog>([file](QFileDialog* files) {
+        TypeFileName(files, file + ".gone");
+    });
+    WhenModal<QMessageBox>([&message](QMessageBox* box) {
+        message = box->text();
+        box->accept();
+    });
+    window.OnOpen();
+    EXPECT_EQ(message, "文件不存在!");
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace kvr

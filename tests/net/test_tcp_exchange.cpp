@@ -1,0 +1,204 @@
+// The shared TCP exchange on loopback: the bounded connect, the 16-byte
+// answer and the accumulating receive of a block, against small scripted
+// peers (socket time-outs shortened where a test waits them out).
+#include <gtest/gtest.h>
+
+#include <array>
+#include <thread>
+#include <vector>
+
+#include "protocol/frame.h"
+#include "protocol/tcp_exchange.h"
+
+namespace kvr::proto {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Bytes = std::vector<std::uint8_t>;
+
+// A connected pair on 127.0.0.1: |client| as the utility holds it and
+// |server| as the gateway's side.
+struct Pair {
+    net::Socket client;
+    net::Socket server;
+};
+
+Pair Connect() {
+    net::Socket listener = net::Socket::Tcp();
+    EXPECT_TRUE(listener.Bind({net::kLoopbackAddress, 0}));
+    EXPECT_TRUE(listener.Listen());
+    const auto local = listener.LocalEndpoint();
+    Pair pair;
+    pair.client = net::Socket::Tcp();
+    EXPECT_TRUE(pair.client.Connect(*local, 1000ms));
+    pair.server = listener.Accept(1000ms);
+    EXPECT_TRUE(pair.server.valid());
+    return pair;
+}
+
+Bytes Reply(std::uint32_t command, std::size_t dataBytes) {
+    Bytes data(dataBytes);
+    for (std::size_t i = 0; i < dataBytes; ++i) data[i] = static_cast<std::uint8_t>(i * 7);
+    return BuildFrame(command, data);
+}
+
+TEST(TcpExchange, OneWholeReplyTakesOneReceiveAndNoPause) {
+    Pair pair = Connect();
+    const Bytes reply = Reply(READ_CMD_USER, 52);
+    ASSERT_TRUE(pair.server.SendAll(reply));
+    const auto start = Clock::now();
+    // A pause this long would show; none may happen once the block is complete.
+    const BlockReceipt receipt = ReceiveBlock(pair.client, 5s);
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_EQ(receipt.receives, 1);
+    EXPECT_TRUE(receipt.complete);
+    EXPECT_FALSE(receipt.lastReceiveFailed);
+    EXPECT_EQ(receipt.bytes, reply);
+}
+
+TEST(TcpExchange, LengthZeroIsCompleteAfterTheHeader) {
+    Pair pair = Connect();
+    ASSERT_TRUE(pair.server.SendAll(Reply(READ_CMD_BACKGROUND, 0)));
+    const BlockReceipt receipt = ReceiveBlock(pair.client, 5s);
+    EXPECT_TRUE(receipt.complete);
+    EXPECT_EQ(receipt.bytes.size(), 8u);
+    EXPECT_EQ(receipt.receives, 1);
+}
+
+TEST(TcpExchange, SegmentsAreJoinedInOrderWithAPauseBetweenReceives) {
+    Pair pair = Connect();
+    const Bytes reply = Reply(READ_CMD_BACKGROUND, 156);
+    std::thread gateway([&] {
+        // Header split inside the length field, then the data in two pieces.
+        for (auto [from, to] : {std::pair{0, 6}, std::pair{6, 90}, std::pair{90, 164}}) {
+            pair.server.SendAll(std::span(reply).subspan(from, to - from));
+            std::this_thread::sleep_for(30ms);
+        }
+    });
+    ASSERT_TRUE(pair.client.SetReceiveTimeout(1000ms));
+    const BlockReceipt receipt = ReceiveBlock(pair.client, 100ms);
+    gateway.join();
+    EXPECT_TRUE(receipt.complete);
+    EXPECT_FALSE(receipt.lastReceiveFailed);
+    EXPECT_EQ(receipt.bytes, reply);
+    EXPECT_GE(receipt.receives, 2);
+}
+
+TEST(TcpExchange, ShortReplyEndsAfterEightReceivesWithTheLastFailed) {
+    Pair pair = Connect();
+    const Bytes reply = Reply(READ_CMD_USER, 52);
+    ASSERT_TRUE(pair.server.SendAll(std::span(reply).first(30)));  // announced 60, sent 30
+    ASSERT_TRUE(pair.client.SetReceiveTimeout(50ms));
+    const BlockReceipt receipt = ReceiveBlock(pair.client, 1ms);
+    EXPECT_EQ(receipt.receives, 8);
+    EXPECT_TRUE(receipt.lastReceiveFailed);
+    EXPECT_FALSE(receipt.complete);
+    EXPECT_EQ(receipt.bytes, Bytes(reply.begin(), reply.begin() + 30));
+}
+
+TEST(TcpExchange, LengthThatLiesNeverCompletes) {
+    Pair pair = Connect();
+    Bytes reply = Reply(READ_CMD_USER, 52);
+    reply[6] = 0x03;  // announces 0x334 data bytes
+    ASSERT_TRUE(pair.server.SendAll(reply));
+    ASSERT_TRUE(pair.client.SetReceiveTimeout(50ms));
+    const BlockReceipt receipt = ReceiveBlock(pair.client, 1ms);
+    EXPECT_FALSE(receipt.complete);
+    EXPECT_EQ(receipt.receives, 8);
+    EXPECT_EQ(receipt.bytes, reply);
+}
+
+TEST(TcpExchange, PeerClosingMidReplyStopsAtOnce) {
+    Pair pair = Connect();
+    const Bytes reply = Reply(READ_CMD_USER, 52);
+    ASSERT_TRUE(pair.server.SendAll(std::span(reply).first(20)));
+    pair.server.Close();
+    const auto start = Clock::now();
+    const BlockReceipt receipt = ReceiveBlock(pair.client, 1ms);
+    EXPECT_LT(Clock::now() - start, 1s);  // no waiting for time-outs on a closed connection
+    EXPECT_TRUE(receipt.lastReceiveFailed);
+    EXPECT_FALSE(receipt.complete);
+    EXPECT_EQ(receipt.receives, 2);  // the data, then the end of the stream
+    EXPECT_EQ(receipt.bytes, Bytes(reply.begin(), reply.begin() + 20));
+}
+
+TEST(TcpExchange, AnswerIsOneReceiveIntoZeroedSixteenBytes) {
+    Pair pair = Connect();
+    ASSERT_TRUE(pair.server.SendAll(Bytes{0, 0, 0, 0x27, 0, 0}));
+    const auto answer = ReceiveAnswer(pair.client);
+    ASSERT_TRUE(answer);
+    EXPECT_EQ(*answer, (std::array<std::uint8_t, 16>{0, 0, 0, 0x27}));
+
+    pair.server.Close();
+    EXPECT_FALSE(ReceiveAnswer(pair.client));  // the peer went away without answering
+}
+
+TEST(TcpExchange, AnswerTimesOutWhenThePeerIsSilent) {
+    Pair pair = Connect();
+    ASSERT_TRUE(pair.client.SetReceiveTimeout(100ms));
+    EXPECT_FALSE(ReceiveAnswer(pair.client));
+}
+
+TEST(TcpExchange, RefusedConnectFailsAtOnceWithTheCallersMessage) {
+    net::Socket socket;
+    const auto start = Clock::now();
+    const Outcome outcome = OpenAndConnect("127.0.0.9", 4019, socket);
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_EQ(outcome.step, Step::kConnect);
+    EXPECT_EQ(outcome.message, 4019);
+    EXPECT_FALSE(socket.valid());
+}
+
+TEST(TcpExchange, UnparsableAddressIsNotConnected) {
+    for (const char* address : {"", "not an address", "255.255.255.255"}) {
+        net::Socket socket;
+        const Outcome outcome = OpenAndConnect(address, 4032, socket);
+        EXPECT_EQ(outcome.step, Step::kConnect) << address;
+        EXPECT_EQ(outcome.message, 4032);
+        EXPECT_FALSE(socket.valid());
+    }
+}
+
+TEST(TcpExchange, ConnectThatNeverCompletesGivesUpAtTheBound) {
+    // A listener that never accepts and whose queue is full drops further
+    // connection attempts, so the next connect neither succeeds nor fails.
+    net::Socket listener = net::Socket::Tcp();
+    ASSERT_TRUE(listener.Bind({0x7F000005u, DEVICE_PORT}));
+    ASSERT_TRUE(listener.Listen(0));
+    std::vector<net::Socket> queued;
+    for (int i = 0; i < 4; ++i) {
+        net::Socket filler = net::Socket::Tcp();
+        filler.Connect({0x7F000005u, DEVICE_PORT}, 300ms);
+        queued.push_back(std::move(filler));
+    }
+    net::Socket socket;
+    const auto start = Clock::now();
+    const Outcome outcome = OpenAndConnect("127.0.0.5", 4019, socket);
+    const auto waited = Clock::now() - start;
+    EXPECT_EQ(outcome.step, Step::kConnect);
+    EXPECT_GE(waited, kConnectBound - 100ms);
+    EXPECT_LT(waited, kConnectBound + 2s);
+}
+
+TEST(TcpExchange, ConnectedSocketHasTheTwoSecondTimeOuts) {
+    net::Socket listener = net::Socket::Tcp();
+    ASSERT_TRUE(listener.Bind({0x7F000006u, DEVICE_PORT}));
+    ASSERT_TRUE(listener.Listen());
+    net::Socket socket;
+    ASSERT_TRUE(OpenAndConnect("127.0.0.6", 4019, socket).ok());
+    net::Socket server = listener.Accept(1000ms);
+    ASSERT_TRUE(server.valid());
+    const auto start = Clock::now();
+    EXPECT_FALSE(ReceiveAnswer(socket));
+    const auto waited = Clock::now() - start;
+    EXPECT_GE(waited, 1900ms);
+    EXPECT_LT(waited, 3s);
+
+    ASSERT_TRUE(SendRequest(socket, Reply(RESET_CMD, 8)));
+    std::array<std::uint8_t, 32> received{};
+    EXPECT_EQ(server.Receive(received), 16);
+}
+
+}  // namespace
+}  // namespace kvr::proto

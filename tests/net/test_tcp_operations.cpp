@@ -1,0 +1,472 @@
+// Read, write, remote reset and the password prompt against a simulated
+// gateway on loopback, with a scripted user.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "app/core/device_selection.h"
+#include "app/core/editing_flow.h"
+#include "app/core/read_configuration.h"
+#include "app/core/remote_reset.h"
+#include "app/core/write_configuration.h"
+#include "net/support/scripted_user_interface.h"
+#include "protocol/config_block.h"
+#include "protocol/frame.h"
+#include "res/text_ids.h"
+#include "sim/simulator.h"
+
+namespace kvr {
+namespace {
+
+using namespace std::chrono_literals;
+using Clock = std::chrono::steady_clock;
+using Ids = std::vector<TextId>;
+using sim::GatewayConfig;
+using sim::TcpFault;
+
+constexpr const char* kGatewayIp = "127.0.0.2";
+
+struct Row {
+    bool userPassword = false;
+    bool backgroundPassword = false;
+    bool remoteForbidden = false;
+    std::string model = "KVR-640Slim";
+};
+
+class TcpOperations : public ::testing::Test {
+protected:
+    // Starts one gateway at 127.0.0.2 and selects its row, as a search and a
+    // click would leave the state.
+    void Start(const GatewayConfig& config, const Row& row = {}) {
+        simulator_ = std::make_unique<sim::Simulator>(std::vector<GatewayConfig>{config});
+        ASSERT_TRUE(simulator_->WaitReady()) << simulator_->error();
+        Select(row);
+    }
+    void Select(const Row& row) {
+        const std::string yes = Text(text::kPasswordYes);
+        const std::string no = Text(text::kPasswordNo);
+        state.devices.clear();
+        state.devices.push_back(std::make_unique<CEquipment>(
+            "1", "Modbus_TCP", row.model, kGatewayIp, "00-1C-50-00-00-02", "V1.2",
+            row.userPassword ? yes : no, row.backgroundPassword ? yes : no,
+            Text(row.remoteForbidden ? text::kRemoteForbidden : text::kRemoteAllowed)));
+        ASSERT_EQ(ClickDeviceRow(state, 0), RowClick::kSelected);
+    }
+    sim::Gateway& gateway() { return simulator_->gateway(0); }
+    int Requests(std::uint32_t command) { return gateway().RequestCount(command); }
+
+    static GatewayConfig Plain() { return GatewayConfig{}; }
+    static GatewayConfig WithFault(TcpFault fault, std::optional<std::uint32_t> command = {}) {
+        GatewayConfig config;
+        config.fault = fault;
+        config.faultCommand = command;
+        return config;
+    }
+
+    AppState state;
+    ScriptedUserInterface ui;
+    std::unique_ptr<sim::Simulator> simulator_;
+};
+
+// ------------------------------------------------------------------ read
+
+TEST_F(TcpOperations, ReadWithoutPasswordInBothModes) {
+    GatewayConfig config = Plain();
+    config.name = "gw-one";
+    Start(config);
+    for (int mode : {kUserMode, kBackgroundMode}) {
+        state.userPasswordVerified = state.backgroundPasswordVerified = true;  // left by a click
+        ui.messages.clear();
+        ASSERT_TRUE(ReadConfiguration(state, ui, mode)) << mode;
+        EXPECT_EQ(ui.messages, Ids{});
+        EXPECT_EQ(ui.passwordPrompts, 0);
+        EXPECT_FALSE(mode == kUserMode ? state.userPasswordVerified
+                                       : state.backgroundPasswordVerified);
+        EXPECT_EQ(state.configMode, mode);
+        ASSERT_TRUE(state.configuration);
+        const CConfiguration& c = *state.configuration;
+        EXPECT_EQ(c.m_nModelCode, kModelCodeKvr640Slim);
+        EXPECT_EQ(c.m_ethernet.m_nIPMode, 0);
+        EXPECT_EQ(c.m_ethernet.m_strIP, "192.168.0.2");
+        EXPECT_EQ(c.m_ethernet.m_strMask, "255.255.255.0");
+        EXPECT_EQ(c.m_ethernet.m_strName, mode == kBackgroundMode ? "gw-one" : "");
+        if (mode == kBackgroundMode) {
+            EXPECT_EQ(c.m_parameter.m_strValue1, "1000");
+        }
+    }
+    EXPECT_EQ(Requests(proto::READ_CMD_USER), 1);
+    EXPECT_EQ(Requests(proto::READ_CMD_BACKGROUND), 1);
+    EXPECT_EQ(gateway().ConnectionCount(), 2);
+    EXPECT_GE(ui.blockingSteps, 2);  // every network step ran through RunBlocking
+}
+
+TEST_F(TcpOperations, ReadWithPasswordUsesThePromptsConnectionInBothModes) {
+    GatewayConfig config = Plain();
+    config.userPassword = "user-pw";
+    config.backgroundPassword = "\xB9\xDC\xC0\xED";  // GBK "管理"
+    Start(config, {.userPassword = true, .backgroundPassword = true});
+    const std::pair<int, std::string> cases[] = {{kUserMode, "user-pw"},
+                                                 {kBackgroundMode, "\xB9\xDC\xC0\xED"}};
+    int connections = 0;
+    for (const auto& [mode, password] : cases) {
+        state.userPasswordVerified = state.backgroundPasswordVerified = false;
+        ui.passwords = {password};
+        ASSERT_TRUE(ReadConfiguration(state, ui, mode)) << mode;
+        EXPECT_EQ(ui.messages, Ids{});
+        EXPECT_TRUE(mode == kUserMode ? state.userPasswordVerified
+                                      : state.backgroundPasswordVerified);
+        EXPECT_EQ(state.storedPassword, password);
+        EXPECT_EQ(state.passwordAnswer, (std::array<std::uint8_t, 16>{}));  // cleared
+        EXPECT_FALSE(state.validatedConnection.valid());  // taken over and closed
+        EXPECT_EQ(state.configuration->m_advance.m_strUserPassword, "user-pw");
+        EXPECT_EQ(gateway().ConnectionCount(), ++connections);  // one connection carried both
+    }
+    EXPECT_EQ(ui.passwordPrompts, 2);
+}
+
+TEST_F(TcpOperations, RefusedPasswordEndsTheReadWithWrongPassword) {
+    GatewayConfig config = Plain();
+    config.userPassword = "right";
+    Start(config, {.userPassword = true});
+    ui.passwords = {"wrong"};
+    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_EQ(ui.messages, Ids{text::kWrongPassword});
+    EXPECT_EQ(Requests(proto::PWD_CMD_USER), 1);
+    EXPECT_EQ(Requests(proto::READ_CMD_USER), 0);
+    EXPECT_FALSE(state.validatedConnection.valid());
+    EXPECT_EQ(state.passwordAnswer, (std::array<std::uint8_t, 16>{}));
+}
+
+TEST_F(TcpOperations, CancelledPromptReadsNothingAndSaysNothing) {
+    GatewayConfig config = Plain();
+    config.backgroundPassword = "bg";
+    Start(config, {.backgroundPassword = true});
+    ui.passwords = {std::nullopt};
+    EXPECT_FALSE(ReadConfiguration(state, ui, kBackgroundMode));
+    EXPECT_EQ(ui.messages, Ids{});
+    EXPECT_EQ(gateway().ConnectionCount(), 0);
+}
+
+TEST_F(TcpOperations, PromptStaysOpenOnFailuresAndEachAttemptConnectsAfresh) {
+    Start(WithFault(TcpFault::kRefuse), {.userPassword = true});
+    ui.passwords = {"a", "b", std::nullopt};
+    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_EQ(ui.passwordAttempts, 2);
+    EXPECT_EQ(ui.messages, (Ids{text::kPasswordNotConnected, text::kPasswordNotConnected}));
+}
+
+TEST_F(TcpOperations, PromptOfASilentGatewaySaysNoAnswerWithinTheTimeOut) {
+    Start(WithFault(TcpFault::kSilent), {.userPassword = true});
+    ui.passwords = {"pw"};
+    const auto start = Clock::now();
+    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_LT(Clock::now() - start, 4s);
+    EXPECT_EQ(ui.messages, Ids{text::kNoPasswordAnswer});
+}
+
+TEST_F(TcpOperations, ForbiddenRemoteConfigurationWithoutPasswordConnectsNowhere) {
+    Start(Plain(), {.remoteForbidden = true});
+    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenRead});
+    EXPECT_EQ(gateway().ConnectionCount(), 0);
+}
+
+TEST_F(TcpOperations, ForbiddenRemoteConfigurationWithPasswordAfterTheExchange) {
+    GatewayConfig config = Plain();
+    config.backgroundPassword = "bg";
+    Start(config, {.backgroundPassword = true, .remoteForbidden = true});
+    ui.passwords = {"bg"};
+    EXPECT_FALSE(ReadConfiguration(state, ui, kBackgroundMode));
+    EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenRead});
+    EXPECT_EQ(Requests(proto::PWD_CMD_BACKGROUND), 1);
+    EXPECT_EQ(Requests(proto::READ_CMD_BACKGROUND), 0);
+    EXPECT_FALSE(state.validatedConnection.valid());
+}
+
+TEST_F(TcpOperations, RefusedConnectionShowsTheSecondMessageAtOnce) {
+    Start(WithFault(TcpFault::kRefuse));
+    const auto start = Clock::now();
+    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_LT(Clock::now() - start, 1s);
+    EXPECT_EQ(ui.messages, Ids{text::kReadNotConnected});
+    ASSERT_TRUE(state.configuration);  // replaced by one with defaults
+    EXPECT_EQ(state.configuration->m_ethernet.m_strIP, "");
+}
+
+TEST_F(TcpOperations, ReadFailuresOfTheReply) {
+    struct Case {
+        const char* what;
+        TcpFault fault;
+        TextId message;
+        std::chrono::seconds atMost;
+    };
+    const Case cases[] = {
+        {"wrong command", TcpFault::kWrongCommand, text::kReadFailed, 1s},
+        {"closed mid-reply", TcpFault::kCloseMidReply, text::kReadConnectionFailed, 1s},
+        // Announced in full, half sent: eight receives, each up to the 2 s time-out.
+        {"short block", TcpFault::kShortBlock, text::kReadConnectionFailed, 20s},
+        // Nothing at all arrives within the eight receives.
+        {"silent", TcpFault::kSilent, text::kReadFailed, 20s},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Start(WithFault(k.fault));
+        ui.messages.clear();
+        const auto start = Clock::now();
+        EXPECT_FALSE(ReadConfiguration(state, ui, kBackgroundMode));
+        EXPECT_LT(Clock::now() - start, k.atMost);
+        EXPECT_EQ(ui.messages, Ids{k.message});
+        simulator_.reset();
+    }
+}
+
+TEST_F(TcpOperations, SegmentedReplyIsJoinedInOrder) {
+    GatewayConfig config = WithFault(TcpFault::kSlowPieces);
+    config.slowPieces = 4;
+    config.slowPiecePause = 50ms;
+    config.name = "segmented";
+    Start(config);
+    ASSERT_TRUE(ReadConfiguration(state, ui, kBackgroundMode));
+    EXPECT_EQ(ui.messages, Ids{});
+    EXPECT_EQ(state.configuration->m_ethernet.m_strName, "segmented");
+    EXPECT_EQ(state.configuration->m_parameter.m_strValue2, "50");
+}
+
+TEST_F(TcpOperations, NoSelectedGatewayReadsNothing) {
+    Start(Plain());
+    state.selectedDevice = -1;
+    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    state.selectedDevice = 5;  // past the end of the list
+    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_EQ(ui.messages, Ids{});
+    EXPECT_EQ(gateway().ConnectionCount(), 0);
+}
+
+TEST_F(TcpOperations, OpeningAConfigurationShowsTheSheetOnlyAfterARead) {
+    Start(Plain());
+    int sheetMode = -1;
+    ui.onConfigSheet = [&] { sheetMode = state.configMode; };
+    OpenConfiguration(state, ui, kBackgroundMode);
+    EXPECT_EQ(ui.configSheetRuns, 1);
+    EXPECT_EQ(sheetMode, kBackgroundMode);
+    EXPECT_EQ(state.configCaption, Text(text::kBackgroundConfiguration));
+    OpenConfiguration(state, ui, kUserMode);
+    EXPECT_EQ(state.configCaption, Text(text::kUserConfiguration));
+    EXPECT_EQ(sheetMode, kUserMode);
+
+    simulator_.reset();  // the gateway is gone: the read fails, no sheet
+    OpenConfiguration(state, ui, kUserMode);
+    EXPECT_EQ(ui.configSheetRuns, 2);
+    EXPECT_EQ(ui.messages, Ids{text::kReadNotConnected});
+}
+
+// ------------------------------------------------------------------ write
+
+TEST_F(TcpOperations, WriteWithoutPasswordStoresTheBlockAndOffersTheReset) {
+    Start(Plain());
+    ASSERT_TRUE(ReadConfiguration(state, ui, kUserMode));
+    state.configCaption = Text(text::kUserConfiguration);
+    state.configuration->m_ethernet.m_strIP = "10.1.2.3";
+    state.configuration->m_ipReport.m_nEnable = 1;
+    state.configuration->m_ipReport.m_strIP = "10.1.2.9";
+    state.configuration->m_ipReport.m_nPeriod = 300;
+    ui.resetAnswers = {true};
+    EXPECT_TRUE(WriteConfiguration(state, ui));
+    EXPECT_EQ(state.applyResult, 1);
+    EXPECT_EQ(ui.messages, Ids{});
+    const auto frame = gateway().LastFrame(proto::WRITE_CMD_USER);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(*frame, proto::BuildWriteRequest(*state.configuration, kUserMode));
+    EXPECT_EQ(ui.resetQuestions, 1);
+    EXPECT_EQ(gateway().ResetCount(), 1);
+    EXPECT_EQ(Requests(proto::PWD_CMD_USER), 0);
+}
+
+TEST_F(TcpOperations, WriteAfterAReadWithPasswordSendsTheStoredPasswordAgain) {
+    GatewayConfig config = Plain();
+    config.backgroundPassword = "bg-secret";
+    Start(config, {.backgroundPassword = true});
+    ui.passwords = {"bg-secret"};
+    ASSERT_TRUE(ReadConfiguration(state, ui, kBackgroundMode));
+    state.configCaption = Text(text::kBackgroundConfiguration);
+    state.configuration->m_parameter.m_nWorkMode = 1;
+    state.configuration->m_parameter.m_strValue1 = "10";
+    state.configuration->m_parameter.m_strValue3 = "20";
+    EXPECT_TRUE(WriteConfiguration(state, ui));
+    EXPECT_EQ(ui.passwordPrompts, 1);  // only the read asked
+    EXPECT_EQ(ui.messages, Ids{});
+    EXPECT_EQ(Requests(proto::PWD_CMD_BACKGROUND), 2);
+    EXPECT_EQ(gateway().ConnectionCount(), 2);  // the read's and the write's; the reset was cancelled
+    const auto block = gateway().BackgroundBlock();
+    ASSERT_EQ(block.size(), 156u);
+    EXPECT_EQ(proto::GetU32(block, 116), 10u);  // input count at offset 124 of the frame
+    EXPECT_EQ(block[140], 0xFF);                // unit identifier ignored, offset 148
+}
+
+TEST_F(TcpOperations, WriteReauthenticationFailures) {
+    struct Case {
+        const char* what;
+        GatewayConfig config;
+        TextId message;
+    };
+    GatewayConfig changed = Plain();
+    changed.userPassword = "changed-since";
+    GatewayConfig silent = WithFault(TcpFault::kSilent, proto::PWD_CMD_USER);
+    silent.userPassword = "pw";
+    GatewayConfig refusing = WithFault(TcpFault::kRefuse);
+    const Case cases[] = {{"password refused", changed, text::kWrongPassword},
+                          {"no password answer", silent, text::kNoPasswordAnswer},
+                          {"no connection", refusing, text::kReauthNotConnected}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Start(k.config, {.userPassword = true});
+        state.configMode = kUserMode;
+        state.userPasswordVerified = true;
+        state.configCaption = Text(text::kUserConfiguration);
+        state.storedPassword = "pw";
+        state.configuration = std::make_unique<CConfiguration>();
+        state.configuration->m_nModelCode = kModelCodeKvr640Slim;
+        ui.messages.clear();
+        const auto start = Clock::now();
+        EXPECT_FALSE(WriteConfiguration(state, ui));
+        EXPECT_LT(Clock::now() - start, 4s);  // the re-authenticating connect is bounded too
+        EXPECT_EQ(state.applyResult, 0);
+        EXPECT_EQ(ui.messages, Ids{k.message});
+        EXPECT_EQ(ui.passwordPrompts, 0);
+        if (k.config.fault != TcpFault::kRefuse) {
+            EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 0);
+        }
+        simulator_.reset();
+    }
+}
+
+TEST_F(TcpOperations, WriteAfterNewOrOpenAsksForThePassword) {
+    GatewayConfig config = Plain();
+    config.userPassword = "pw";
+    Start(config, {.userPassword = true});  // the click set the user flag
+    state.configuration = std::make_unique<CConfiguration>();
+    ApplyNewConfigurationDefaults(*state.configuration, kUserMode);
+    state.configMode = kUserMode;
+    state.configCaption = "new.inf";
+    ui.passwords = {"wrong", std::nullopt};
+    EXPECT_FALSE(WriteConfiguration(state, ui));
+    EXPECT_EQ(ui.messages, Ids{text::kWrongPassword});
+    EXPECT_EQ(state.applyResult, 0);
+    EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 0);
+
+    ui.messages.clear();
+    ui.passwords = {"pw"};
+    EXPECT_TRUE(WriteConfiguration(state, ui));
+    EXPECT_EQ(ui.passwordPrompts, 2);
+    EXPECT_EQ(ui.messages, Ids{});
+    EXPECT_EQ(state.applyResult, 1);
+    EXPECT_EQ(gateway().UserBlock()[4], 192);  // 192.168.0.11 from the defaults
+
+    ui.passwords = {std::nullopt};  // cancelled: nothing written, nothing said
+    ui.messages.clear();
+    EXPECT_FALSE(WriteConfiguration(state, ui));
+    EXPECT_EQ(ui.messages, Ids{});
+    EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 1);
+}
+
+TEST_F(TcpOperations, WriteFailures) {
+    struct Case {
+        const char* what;
+        GatewayConfig config;
+        TextId message;
+    };
+    GatewayConfig forbidden = Plain();
+    forbidden.remotePermission = 0;  // the gateway refuses with command 0
+    const Case cases[] = {
+        {"connection refused", WithFault(TcpFault::kRefuse), text::kWriteNotConnected},
+        {"answer with 0x27", WithFault(TcpFault::kWrongCommand, proto::WRITE_CMD_USER),
+         text::kWriteFailed},
+        {"refused by the gateway", forbidden, text::kWriteFailed},
+        {"no answer", WithFault(TcpFault::kSilent), text::kWriteNoAnswer},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Start(k.config);
+        state.configMode = kUserMode;
+        state.configuration = std::make_unique<CConfiguration>();
+        ui.messages.clear();
+        ui.resetAnswers = {true};
+        EXPECT_FALSE(WriteConfiguration(state, ui));
+        EXPECT_EQ(state.applyResult, 0);
+        EXPECT_EQ(ui.messages, Ids{k.message});
+        EXPECT_EQ(ui.resetQuestions, 0);
+        simulator_.reset();
+    }
+}
+
+TEST_F(TcpOperations, OlderModelConfigurationIsNeitherWrittenNorSent) {
+    Start(Plain());
+    for (int model : {kModelCode26511, kModelCode26611}) {
+        state.configuration = std::make_unique<CConfiguration>();
+        state.configuration->m_nModelCode = model;
+        ui.messages.clear();
+        EXPECT_FALSE(WriteConfiguration(state, ui));
+        EXPECT_EQ(ui.messages, Ids{text::kUnsupportedModelConfiguration});
+        EXPECT_EQ(state.applyResult, 0);
+    }
+    EXPECT_EQ(gateway().ConnectionCount(), 0);
+}
+
+// ------------------------------------------------------------------ remote reset
+
+TEST_F(TcpOperations, ResetConfirmedByTheEchoedCommand) {
+    Start(Plain());
+    ui.resetAnswers = {true};
+    RemoteReset(state, ui);
+    EXPECT_EQ(ui.messages, Ids{});
+    EXPECT_EQ(gateway().ResetCount(), 1);
+    const auto frame = gateway().LastFrame(proto::RESET_CMD);
+    ASSERT_TRUE(frame);
+    EXPECT_EQ(frame->size(), 16u);
+}
+
+TEST_F(TcpOperations, ResetFailures) {
+    struct Case {
+        const char* what;
+        GatewayConfig config;
+        TextId message;
+    };
+    GatewayConfig forbidden = Plain();
+    forbidden.remotePermission = 0;  // answers with command 0
+    const Case cases[] = {
+        {"answer 00 00 00 0B", WithFault(TcpFault::kWrongCommand, proto::RESET_CMD),
+         text::kResetFailed},
+        {"refused by the gateway", forbidden, text::kResetFailed},
+        {"no answer", WithFault(TcpFault::kSilent), text::kResetFailed},
+        {"connection refused", WithFault(TcpFault::kRefuse), text::kResetNotConnected},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Start(k.config);
+        ui.messages.clear();
+        ui.resetAnswers = {true};
+        RemoteReset(state, ui);
+        EXPECT_EQ(ui.messages, Ids{k.message});
+        simulator_.reset();
+    }
+}
+
+TEST_F(TcpOperations, ResetNotSentWhenCancelledForbiddenOrNothingSelected) {
+    Start(Plain());
+    RemoteReset(state, ui);  // the script has no answer: Cancel, the default
+    EXPECT_EQ(ui.resetQuestions, 1);
+
+    Select({.remoteForbidden = true});
+    RemoteReset(state, ui);
+    EXPECT_EQ(ui.resetQuestions, 1);
+    EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenReset});
+
+    state.selectedDevice = -1;
+    RemoteReset(state, ui);
+    EXPECT_EQ(ui.resetQuestions, 1);
+    EXPECT_EQ(ui.messages.size(), 1u);
+    EXPECT_EQ(gateway().ConnectionCount(), 0);
+}
+
+}  // namespace
+}  // namespace kvr
