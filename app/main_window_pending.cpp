@@ -9,7 +9,6 @@ namespace kvr {
 // -- configuration read and editing -----------------------------------------
 
 // -- report listener --------------------------------------------------------
-void CVR_508Dlg::OnIpReport() {}
 
 // -- configuration files ----------------------------------------------------
 

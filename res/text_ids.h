@@ -143,6 +143,6 @@ inline constexpr TextId kFileNotFound = 4116;            // "文件不存在!"
 inline constexpr TextId kSaveFailed = 4117;              // "配置文件保存失败，文件未写入!"
 
 // IP address report listener.
-// (report listener ids go here)
+inline constexpr TextId kReportColumnNumber = 4501;  // "序号" .. 4507 "最近一次时间"
 
 }  // namespace kvr::text

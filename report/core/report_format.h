@@ -1,0 +1,27 @@
+#pragma once
+// The texts of a report row: how addresses, counts and times are written.
+
+#include <array>
+#include <cstdint>
+#include <ctime>
+#include <string>
+
+namespace kvr::report {
+
+// "%02x-%02x-%02x-%02x-%02x-%02x", lower-case hexadecimal.
+std::string FormatMac(const std::array<std::uint8_t, 6>& mac);
+
+// "%d.%d.%d.%d", first octet first.
+std::string FormatIp(const std::array<std::uint8_t, 4>& ip);
+
+// "%2d": right-aligned in two characters, wider when it needs more.
+std::string FormatCount(long long count);
+
+// " hh:mm:ss " (24-hour, two digits each): the neutral locale's " %X ",
+// written without the process locale so the window always shows it this way.
+std::string FormatReportTime(const std::tm& local);
+
+// The local time of |when| as above; "" when the local time cannot be found.
+std::string FormatLocalReportTime(std::time_t when);
+
+}  // namespace kvr::report
