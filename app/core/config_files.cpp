@@ -4,6 +4,7 @@
 #include <fstream>
 #include <memory>
 
+#include "app/core/config_sheet.h"
 #include "app/core/replace_file.h"
 #include "model/inf_reader.h"
 #include "model/inf_writer.h"
@@ -44,7 +45,7 @@ void NewConfiguration(FlowContext& context) {
     const std::optional<int> type = context.ui.ChooseConfigurationType();
     if (!type) return;
     ApplyConfigurationType(context.state, *type);
-    context.ui.RunConfigSheet();
+    ShowConfigSheet(context.state, context.ui, "");  // the mode stays as set
 }
 
 void OpenConfigurationFile(FlowContext& context) {
@@ -70,7 +71,7 @@ void OpenConfigurationFile(FlowContext& context) {
     file.close();
 
     state.configMode = ReadInf(bytes, context.labels, *state.configuration);
-    context.ui.RunConfigSheet();
+    ShowConfigSheet(context.state, context.ui, "");  // the mode stays as set
 }
 
 bool SaveConfigurationFile(FlowContext& context) {

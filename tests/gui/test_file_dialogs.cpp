@@ -19,6 +19,7 @@
 #include "app/main_window.h"
 #include "app/qt_text.h"
 #include "app/qt_user_interface.h"
+#include "editor/my_property_sheet.h"
 #include "gui/support/when_modal.h"
 #include "res/gbk.h"
 
@@ -152,14 +153,24 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     std::filesystem::create_directories(folder);
     const QString file = QString::fromStdString(folder + "/new.inf");
 
-    // New, background type.
-    WhenModal<CDevice>([](CDevice* dialog) {
+    // New, background type: the sheet opens with four tabs on the defaults.
+    int tabs = 0;
+    std::string name;
+    WhenModal<CDevice>([&](CDevice* dialog) {
         Control<QComboBox>(dialog, 1173)->setCurrentIndex(1);
         Control<QPushButton>(dialog, 1)->click();
+        WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+            tabs = sheet->pageCount();
+            name = state.configuration->m_ethernet.m_strName;
+            sheet->reject();
+        });
     });
     Control<QPushButton>(&window, 1174)->click();
     EXPECT_EQ(state.configMode, 1);
     EXPECT_EQ(state.configCaption, Utf8ToGbk("新建"));
+    EXPECT_EQ(tabs, 4);
+    EXPECT_EQ(name, "Modbus_TCP");
+    EXPECT_EQ(state.configuration, nullptr);  // the sheet's Cancel discarded it
 
     // Save from the main window: the type dialog, then Save As.
     WhenModal<CDevice>([file](CDevice* dialog) {
@@ -169,11 +180,22 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     window.OnSave();
     ASSERT_TRUE(std::filesystem::exists(folder + "/new.inf"));
 
-    // Open: the file read back as a user configuration.
-    WhenModal<QFileDialog>([file](QFileDialog* files) { TypeFileName(files, file); });
+    // Open: the file read back as a user configuration, in a sheet of
+    // three tabs captioned with the file name.
+    QString caption;
+    WhenModal<QFileDialog>([&](QFileDialog* files) {
+        TypeFileName(files, file);
+        WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+            tabs = sheet->pageCount();
+            caption = sheet->windowTitle();
+            sheet->reject();
+        });
+    });
     window.OnOpen();
     EXPECT_EQ(state.configMode, 0);
     EXPECT_EQ(state.configCaption, "new.inf");
+    EXPECT_EQ(caption, "new.inf");
+    EXPECT_EQ(tabs, 3);
 
     // Open of a missing file: "文件不存在!".
     QString message;

@@ -3,6 +3,8 @@
 // the validated connection.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "app/core/sheet_paths.h"
 #include "gui/support/scripted_user_interface.h"
 
@@ -34,10 +36,22 @@ TEST_F(SheetPathsTest, OkWithACancelledChoiceKeepsTheSheetAndClearsTheFlag) {
 }
 
 TEST_F(SheetPathsTest, OkWithAChoiceLetsTheSheetClose) {
+    const std::string path =
+        (std::filesystem::temp_directory_path() / "kvr-sheet-paths-save.inf").string();
     ui.saveOrDownloadAnswer = 0;
+    ui.saveFileAnswer = path;
     EXPECT_TRUE(SheetOkPath(state, ui));
     EXPECT_EQ(state.configChanged, 0);
     EXPECT_EQ(state.applyResult, 1);
+    EXPECT_TRUE(std::filesystem::exists(path));
+    std::filesystem::remove(path);
+}
+
+TEST_F(SheetPathsTest, OkWithASaveThatWroteNothingKeepsTheSheetOnTheEdits) {
+    ui.saveOrDownloadAnswer = 0;  // Save As cancelled
+    EXPECT_FALSE(SheetOkPath(state, ui));
+    EXPECT_EQ(state.applyResult, 0);
+    EXPECT_NE(state.configuration, nullptr);
 }
 
 TEST_F(SheetPathsTest, DownloadIsOfferedOnlyWithADownloadTarget) {
@@ -85,7 +99,7 @@ TEST_F(SheetPathsTest, ValidatedConnectionIsClosedByTheSheetThatTookItOver) {
         s.validatedConnection = net::Socket::Tcp();
         ASSERT_TRUE(s.validatedConnection.valid());
         test::ScriptedUserInterface answers;
-        answers.saveOrDownloadAnswer = 1;
+        answers.saveOrDownloadAnswer = 1;  // no row clicked: refused, nothing is written
         if (c.ok) {
             SheetOkPath(s, answers);
         } else {
@@ -99,7 +113,7 @@ TEST_F(SheetPathsTest, ValidatedConnectionIsClosedByTheSheetThatTookItOver) {
 TEST_F(SheetPathsTest, AClosedConnectionIsNotClosedAgain) {
     state.userPasswordVerified = false;
     ui.saveOrDownloadAnswer = 0;
-    EXPECT_TRUE(SheetOkPath(state, ui));  // no connection: nothing to close
+    SheetOkPath(state, ui);  // no connection: nothing to close
     EXPECT_FALSE(state.validatedConnection.valid());
 }
 

@@ -15,6 +15,7 @@ public:
     // Answers.
     std::optional<int> saveOrDownloadAnswer;  // nullopt: the choice is cancelled
     bool saveChangedAnswer = false;
+    std::optional<std::string> saveFileAnswer;  // nullopt: Save As is cancelled
 
     // What was asked.
     std::vector<TextId> messages;
@@ -36,7 +37,7 @@ public:
         return saveChangedAnswer;
     }
     std::optional<int> ChooseConfigurationType() override { return std::nullopt; }
-    std::optional<std::string> ChooseSaveFileName() override { return std::nullopt; }
+    std::optional<std::string> ChooseSaveFileName() override { return saveFileAnswer; }
     std::optional<std::string> ChooseOpenFileName() override { return std::nullopt; }
     void RunConfigSheet() override {}
 };

@@ -15,7 +15,10 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
+#include <unistd.h>
+
 #include <algorithm>
+#include <filesystem>
 #include <memory>
 
 #include "app/core/app_state.h"
@@ -29,6 +32,13 @@ namespace kvr::test {
 
 class SheetFixture : public ::testing::Test {
 protected:
+    // "保存" in the save-or-download choice writes to a scratch file.
+    SheetFixture() { ui.saveFileAnswer = saveFile_.string(); }
+    ~SheetFixture() override {
+        std::error_code error;
+        std::filesystem::remove(saveFile_, error);
+    }
+
     // Opens a sheet in |mode| on the working configuration (created with its
     // defaults when the test has not made one).
     void Open(int mode) {
@@ -108,6 +118,8 @@ protected:
     void ClickOk() { Click(Button(1)); }
     void ClickCancel() { Click(Button(2)); }
 
+    std::filesystem::path saveFile_ = std::filesystem::temp_directory_path() /
+                                      ("kvr-sheet-" + std::to_string(::getpid()) + ".inf");
     AppState state;
     ScriptedUserInterface ui;
     MessageBoxCatcher catcher;

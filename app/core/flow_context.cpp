@@ -1,13 +1,14 @@
-// Stand-in for the program's flow context until the gateway operations are
-// built: the read and the write fail without a word.
 #include "app/core/flow_context.h"
+
+#include "app/core/read_configuration.h"
+#include "app/core/write_configuration.h"
 
 namespace kvr {
 
 FlowContext MakeFlowContext(AppState& state, UserInterface& ui) {
     GatewayOperations gateway{
-        [](int) { return false; },
-        [&state] { state.applyResult = 0; },
+        [&state, &ui](int mode) { return ReadConfiguration(state, ui, mode); },
+        [&state, &ui] { WriteConfiguration(state, ui); },
     };
     return {state, ui, std::move(gateway), ChineseFileLabels()};
 }

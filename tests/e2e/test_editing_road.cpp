@@ -1,0 +1,314 @@
+// The whole road of a configuration edit through the real main window and
+// its dialogs, against simulated gateways on loopback (in the private
+// network namespace): search, row click, configuration button, password,
+// an edit on every page, OK, "下载", reset; then the block the gateway
+// stored. And a configuration made with New, saved, opened again and
+// downloaded to a gateway that asks for its password.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTest>
+#include <filesystem>
+
+#include "app/device_type_dialog.h"
+#include "app/ip_address_edit.h"
+#include "app/load_dialog.h"
+#include "app/main_window.h"
+#include "app/password_dialog.h"
+#include "app/qt_text.h"
+#include "app/qt_user_interface.h"
+#include "app/remote_reset_dialog.h"
+#include "editor/my_property_sheet.h"
+#include "editor/property_page.h"
+#include "gui/support/when_modal.h"
+#include "protocol/config_block.h"
+#include "res/gbk.h"
+#include "sim/simulator.h"
+
+namespace kvr {
+namespace {
+
+using testing::WhenModal;
+
+constexpr char kUserPassword[] = "1234";
+constexpr char kBackgroundPassword[] = "5678";
+
+template <typename Widget>
+Widget* Control(QWidget* parent, int id) {
+    auto* widget = parent->findChild<Widget*>(ControlName(id));
+    EXPECT_NE(widget, nullptr) << "control " << id;
+    return widget;
+}
+
+// Types |text| into |edit| of the active |window| and leaves it with the
+// Tab key, as a user does; some fields are stored when their edit loses the
+// focus.
+void TypeAndLeave(QWidget* window, QLineEdit* edit, const QString& text) {
+    window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    edit->setFocus(Qt::MouseFocusReason);
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Tab);
+    EXPECT_FALSE(edit->hasFocus());
+}
+
+// Records and closes every message box, so an unexpected one fails the test
+// instead of hanging it.
+class MessageRecorder {
+public:
+    MessageRecorder() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box && box->isVisible()) {
+                    texts.push_back(box->text());
+                    box->done(QMessageBox::Ok);
+                }
+            }
+        });
+        timer_.start(20);
+    }
+    QStringList texts;
+
+private:
+    QTimer timer_;
+};
+
+class EditingRoadTest : public ::testing::Test {
+protected:
+    EditingRoadTest() : simulator_(Gateways()) {
+        ui_.SetParentWindow(&window_);
+        window_.show();
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+    }
+
+    static std::vector<sim::GatewayConfig> Gateways() {
+        std::vector<sim::GatewayConfig> gateways = sim::Simulator::PlainGateways(1);
+        gateways[0].name = "road";
+        gateways[0].userPassword = kUserPassword;
+        gateways[0].backgroundPassword = kBackgroundPassword;
+        return gateways;
+    }
+
+    void SearchAndClickTheRow() {
+        ASSERT_TRUE(simulator_.WaitReady()) << simulator_.error();
+        QTest::mouseClick(window_.button(1085), Qt::LeftButton);
+        QTableWidget* list = window_.deviceList();
+        ASSERT_EQ(list->rowCount(), 1);
+        EXPECT_EQ(list->item(0, 1)->text(), "road");
+        EXPECT_EQ(list->item(0, 6)->text(), "有");
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                          list->visualItemRect(list->item(0, 0)).center());
+        ASSERT_EQ(state_.selectedDevice, 0);
+        ASSERT_TRUE(window_.button(1087)->isEnabled());
+    }
+
+    // The configuration the gateway stored for |mode|, as the next read
+    // would bring it.
+    std::unique_ptr<CConfiguration> StoredConfiguration(int mode) {
+        std::vector<std::uint8_t> reply(proto::kHeaderSize, 0);
+        const auto block = mode == kUserMode ? simulator_.gateway(0).UserBlock()
+                                             : simulator_.gateway(0).BackgroundBlock();
+        reply.insert(reply.end(), block.begin(), block.end());
+        auto configuration = std::make_unique<CConfiguration>();
+        EXPECT_TRUE(proto::FillConfigurationFromBlock(reply, mode, *configuration));
+        return configuration;
+    }
+
+    static void AnswerPassword(const char* password) {
+        WhenModal<CPasswordValidate>([password](CPasswordValidate* prompt) {
+            Control<QLineEdit>(prompt, 1014)->setText(password);
+            Control<QPushButton>(prompt, 1)->click();
+        });
+    }
+
+    // On the sheet: one edit on every page, then OK, "下载" and the reset.
+    static void EditEveryPageAndDownload(CMyPropertySheet* sheet, int mode, bool* sheetSeen) {
+        *sheetSeen = true;
+        EXPECT_EQ(sheet->pageCount(), mode == kBackgroundMode ? 4 : 3);
+
+        QWidget* ethernet = sheet->page(0);
+        auto* method = Control<QComboBox>(ethernet, 1057);
+        method->setCurrentIndex(0);  // static, which enables the addresses
+        emit method->activated(0);
+        Control<IpAddressEdit>(ethernet, 1090)->setText("255.255.0.0");
+        if (mode == kBackgroundMode) Control<QLineEdit>(ethernet, 1089)->setText("road_bg");
+
+        sheet->tabs()->setCurrentIndex(1);
+        QWidget* passwords = sheet->page(1);
+        Control<QLineEdit>(passwords, 1014)->setText("4321");
+        Control<QLineEdit>(passwords, 1105)->setText("4321");
+
+        sheet->tabs()->setCurrentIndex(2);
+        QWidget* report = sheet->page(2);
+        auto* enable = Control<QCheckBox>(report, 1199);
+        if (!enable->isChecked()) enable->click();
+        Control<IpAddressEdit>(report, 1019)->setText("127.0.0.1");
+        TypeAndLeave(sheet, Control<QLineEdit>(report, 1066), "16801");
+        TypeAndLeave(sheet, Control<QLineEdit>(report, 1017), "30");
+
+        if (mode == kBackgroundMode) {
+            sheet->tabs()->setCurrentIndex(3);
+            Control<QRadioButton>(sheet->page(3), 1185)->click();  // over the serial port
+        }
+        EXPECT_EQ(sheet->tabs()->currentIndex(), mode == kBackgroundMode ? 3 : 2);
+
+        WhenModal<CLoad>([](CLoad* choice) {
+            Control<QRadioButton>(choice, 1010)->click();  // "下载"
+            WhenModal<CRemoteReset>([](CRemoteReset* reset) {
+                Control<QPushButton>(reset, 1)->click();  // "确定"
+            });
+            Control<QPushButton>(choice, 1)->click();
+        });
+        Control<QPushButton>(sheet, 1)->click();
+    }
+
+    sim::Simulator simulator_;
+    AppState state_;
+    QtUserInterface ui_{state_};
+    CVR_508Dlg window_{state_, ui_};
+    MessageRecorder messages_;
+};
+
+TEST_F(EditingRoadTest, UserConfigurationAlongTheWholeRoad) {
+    SearchAndClickTheRow();
+    bool sheetSeen = false;
+    AnswerPassword(kUserPassword);
+    WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+        EXPECT_EQ(sheet->windowTitle(), "用户参数配置");
+        EditEveryPageAndDownload(sheet, kUserMode, &sheetSeen);
+    });
+    QTest::mouseClick(window_.button(1087), Qt::LeftButton);
+
+    EXPECT_TRUE(sheetSeen);
+    EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+    sim::Gateway& gateway = simulator_.gateway(0);
+    EXPECT_EQ(gateway.RequestCount(proto::READ_CMD_USER), 1);
+    EXPECT_EQ(gateway.RequestCount(proto::WRITE_CMD_USER), 1);
+    EXPECT_EQ(gateway.RequestCount(proto::RESET_CMD), 1);
+
+    const auto stored = StoredConfiguration(kUserMode);
+    EXPECT_EQ(stored->m_ethernet.m_nIPMode, 0);
+    EXPECT_EQ(stored->m_ethernet.m_strMask, "255.255.0.0");
+    EXPECT_EQ(stored->m_advance.m_strUserPassword, "4321");
+    EXPECT_EQ(stored->m_ipReport.m_nEnable, 1);
+    EXPECT_EQ(stored->m_ipReport.m_strIP, "127.0.0.1");
+    EXPECT_EQ(stored->m_ipReport.m_nPort, 16801);
+    EXPECT_EQ(stored->m_ipReport.m_nPeriod, 30);
+    EXPECT_EQ(state_.saveSource, -1);
+}
+
+TEST_F(EditingRoadTest, BackgroundConfigurationAlongTheWholeRoad) {
+    SearchAndClickTheRow();
+    bool sheetSeen = false;
+    AnswerPassword(kBackgroundPassword);
+    WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+        EXPECT_EQ(sheet->windowTitle(), "后台参数配置");
+        EditEveryPageAndDownload(sheet, kBackgroundMode, &sheetSeen);
+    });
+    QTest::mouseClick(window_.button(1021), Qt::LeftButton);
+
+    EXPECT_TRUE(sheetSeen);
+    EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+    sim::Gateway& gateway = simulator_.gateway(0);
+    EXPECT_EQ(gateway.RequestCount(proto::READ_CMD_BACKGROUND), 1);
+    EXPECT_EQ(gateway.RequestCount(proto::WRITE_CMD_BACKGROUND), 1);
+    EXPECT_EQ(gateway.RequestCount(proto::RESET_CMD), 1);
+
+    const auto stored = StoredConfiguration(kBackgroundMode);
+    EXPECT_EQ(stored->m_ethernet.m_strName, "road_bg");
+    EXPECT_EQ(stored->m_ethernet.m_nIPMode, 0);
+    EXPECT_EQ(stored->m_ethernet.m_strMask, "255.255.0.0");
+    EXPECT_EQ(stored->m_advance.m_strUserPassword, "4321");
+    EXPECT_EQ(stored->m_ipReport.m_nEnable, 1);
+    EXPECT_EQ(stored->m_ipReport.m_nPort, 16801);
+    EXPECT_EQ(stored->m_ipReport.m_nPeriod, 30);
+    EXPECT_EQ(stored->m_parameter.m_nConfigMethod, 1);
+}
+
+// Types |path| into the file dialog and accepts it.
+void ChooseFile(const std::string& path) {
+    WhenModal<QFileDialog>([path](QFileDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QString::fromStdString(path));
+        static_cast<QDialog*>(dialog)->accept();
+    });
+}
+
+TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
+    SearchAndClickTheRow();
+    const std::filesystem::path folder =
+        std::filesystem::temp_directory_path() / ("kvr-road-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(folder);
+    const std::string file = (folder / "new gateway").string();  // ".inf" is added
+
+    // New user configuration; the report switched on in the sheet; OK, "保存".
+    WhenModal<CDevice>([&](CDevice* type) {
+        Control<QPushButton>(type, 1)->click();
+        WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+            EXPECT_EQ(sheet->windowTitle(), "新建");
+            sheet->tabs()->setCurrentIndex(2);
+            Control<QCheckBox>(sheet->page(2), 1199)->click();
+            Control<IpAddressEdit>(sheet->page(2), 1019)->setText("127.0.0.1");
+            WhenModal<CLoad>([&](CLoad* choice) {
+                EXPECT_TRUE(Control<QRadioButton>(choice, 1010)->isEnabled());
+                ChooseFile(file);
+                Control<QPushButton>(choice, 1)->click();  // "保存" is the default choice
+            });
+            Control<QPushButton>(sheet, 1)->click();
+        });
+    });
+    QTest::mouseClick(window_.button(1174), Qt::LeftButton);
+    ASSERT_TRUE(std::filesystem::exists(file + ".inf"));
+    EXPECT_EQ(state_.configuration, nullptr);
+    EXPECT_EQ(state_.selectedDevice, -1);
+
+    // Open it again and download it: the gateway wants its user password.
+    bool sheetSeen = false;
+    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+            ->setText(QString::fromStdString(file + ".inf"));
+        WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+            sheetSeen = true;
+            EXPECT_EQ(sheet->windowTitle(), "new gateway.inf");
+            EXPECT_EQ(sheet->pageCount(), 3);
+            AnswerPassword(kUserPassword);
+            WhenModal<CLoad>([](CLoad* choice) {
+                Control<QRadioButton>(choice, 1010)->click();
+                WhenModal<CRemoteReset>([](CRemoteReset* reset) { reset->reject(); });
+                Control<QPushButton>(choice, 1)->click();
+            });
+            Control<QPushButton>(sheet, 1)->click();
+        });
+        static_cast<QDialog*>(dialog)->accept();
+    });
+    QTest::mouseClick(window_.button(1006), Qt::LeftButton);
+
+    EXPECT_TRUE(sheetSeen);
+    EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
+    sim::Gateway& gateway = simulator_.gateway(0);
+    EXPECT_EQ(gateway.RequestCount(proto::PWD_CMD_USER), 1);
+    EXPECT_EQ(gateway.RequestCount(proto::WRITE_CMD_USER), 1);
+    EXPECT_EQ(gateway.RequestCount(proto::RESET_CMD), 0);  // reset declined
+    const auto stored = StoredConfiguration(kUserMode);
+    EXPECT_EQ(stored->m_ethernet.m_nIPMode, 1);
+    EXPECT_EQ(stored->m_ethernet.m_strIP, "192.168.0.11");
+    EXPECT_EQ(stored->m_ipReport.m_nEnable, 1);
+    EXPECT_EQ(stored->m_ipReport.m_strIP, "127.0.0.1");
+    EXPECT_EQ(stored->m_ipReport.m_nPort, 16800);
+    std::filesystem::remove_all(folder);
+}
+
+}  // namespace
+}  // namespace kvr
