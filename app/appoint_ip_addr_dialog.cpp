@@ -1,3 +1,4 @@
+#include "app/dialog_buttons.h"
 #include "app/appoint_ip_addr_dialog.h"
 
 #include <QDialogButtonBox>
@@ -15,13 +16,8 @@ CAppointIpAddr::CAppointIpAddr(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Tr(text::kSearchAtIpCaption));
     address_ = new IpAddressEdit(this);
     address_->setObjectName(ControlName(1086));
-    auto* ok = new QPushButton(Tr(text::kSearchAtIpOk), this);
-    ok->setObjectName(ControlName(1));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(Tr(text::kSearchAtIpCancel), this);
-    cancel->setObjectName(ControlName(2));
-    connect(ok, &QPushButton::clicked, this, &CAppointIpAddr::accept);
-    connect(cancel, &QPushButton::clicked, this, &CAppointIpAddr::reject);
+    const auto [ok, cancel] =
+        MakeDialogButtons(this, Tr(text::kSearchAtIpOk), Tr(text::kSearchAtIpCancel));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

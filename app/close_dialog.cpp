@@ -1,3 +1,4 @@
+#include "app/dialog_buttons.h"
 #include "app/close_dialog.h"
 
 #include <QApplication>
@@ -19,14 +20,9 @@ CClose::CClose(QWidget* parent) : QDialog(parent) {
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     auto* question = new QLabel(QStringLiteral("配置已更改，是否保存配置？"), this);
-    auto* yes = new QPushButton(QStringLiteral("是(&Y)"), this);
-    yes->setObjectName(ControlName(1));
-    yes->setDefault(true);
-    auto* no = new QPushButton(QStringLiteral("否(&N)"), this);
-    no->setObjectName(ControlName(2));
+    const auto [yes, no] =
+        MakeDialogButtons(this, QStringLiteral("是(&Y)"), QStringLiteral("否(&N)"));
     no->setAutoDefault(false);
-    connect(yes, &QPushButton::clicked, this, &QDialog::accept);
-    connect(no, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* message = new QHBoxLayout;
     message->addWidget(icon, 0, Qt::AlignTop);

@@ -1,3 +1,4 @@
+#include "app/dialog_buttons.h"
 #include "app/device_type_dialog.h"
 
 #include <QComboBox>
@@ -23,13 +24,8 @@ CDevice::CDevice(QWidget* parent) : QDialog(parent) {
     combo_->addItem(Tr(text::kTypeUserItem));
     combo_->addItem(Tr(text::kTypeBackgroundItem));
     combo_->setCurrentIndex(0);
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(ControlName(1));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(ControlName(2));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] =
+        MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);

@@ -1,3 +1,4 @@
+#include "app/dialog_buttons.h"
 #include "app/load_dialog.h"
 
 #include <QButtonGroup>
@@ -35,13 +36,8 @@ CLoad::CLoad(bool downloadAllowed, QWidget* parent) : QDialog(parent) {
     group_->button(m_nChoice)->setChecked(true);
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { m_nChoice = id; });
 
-    auto* ok = new QPushButton(QStringLiteral("确定"), this);
-    ok->setObjectName(ControlName(1));
-    ok->setDefault(true);
-    auto* cancel = new QPushButton(QStringLiteral("取消"), this);
-    cancel->setObjectName(ControlName(2));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
+    const auto [ok, cancel] =
+        MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(ok);

@@ -1,3 +1,4 @@
+#include "app/dialog_buttons.h"
 #include "app/password_dialog.h"
 
 #include <QHBoxLayout>
@@ -40,14 +41,9 @@ CPasswordValidate::CPasswordValidate(Attempt attempt, QWidget* parent)
     edit_->setEchoMode(QLineEdit::Password);
     edit_->setValidator(new GbkLengthValidator(proto::kPasswordFieldSize, edit_));
     edit_->clear();
-    auto* confirm = new QPushButton(Tr(text::kPasswordConfirm), this);
-    confirm->setObjectName(ControlName(1));
-    confirm->setDefault(true);
-    auto* cancel = new QPushButton(Tr(text::kPasswordCancel), this);
-    cancel->setObjectName(ControlName(2));
+    const auto [confirm, cancel] =
+        MakeDialogButtons(this, Tr(text::kPasswordConfirm), Tr(text::kPasswordCancel));
     cancel->setAutoDefault(false);
-    connect(confirm, &QPushButton::clicked, this, &CPasswordValidate::accept);
-    connect(cancel, &QPushButton::clicked, this, &CPasswordValidate::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1,3 +1,4 @@
+#include "app/dialog_buttons.h"
 #include "app/remote_reset_dialog.h"
 
 #include <QHBoxLayout>
@@ -16,15 +17,11 @@ CRemoteReset::CRemoteReset(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Tr(text::kResetTitle));
     auto* question = new QLabel(Tr(text::kResetQuestion), this);
     question->setObjectName(ControlName(1172));
-    auto* ok = new QPushButton(Tr(text::kResetOk), this);
-    ok->setObjectName(ControlName(1));
+    // Cancel is the default button: Enter cancels the reset.
+    const auto [ok, cancel] = MakeDialogButtons(this, Tr(text::kResetOk), Tr(text::kResetCancel),
+                                                DefaultButton::kReject);
     ok->setAutoDefault(false);
-    auto* cancel = new QPushButton(Tr(text::kResetCancel), this);
-    cancel->setObjectName(ControlName(2));
     cancel->setAutoDefault(false);
-    cancel->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);

@@ -1,0 +1,213 @@
+// The password prompt, the remote-reset confirmation, the busy wait of a
+// network step, and the configuration buttons of the main window against a
+// simulated gateway.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+#include <thread>
+
+#include "app/main_window.h"
+#include "app/password_dialog.h"
+#include "app/qt_user_interface.h"
+#include "app/remote_reset_dialog.h"
+#include "editor/my_property_sheet.h"
+#include "res/gbk.h"
+#include "sim/simulator.h"
+
+namespace kvr {
+namespace {
+
+using namespace std::chrono_literals;
+
+// Types |text| one character at a time, as the keyboard would (QTest's key
+// clicks know only ASCII keys).
+void Type(QLineEdit* edit, const QString& text) {
+    for (const QChar c : text) edit->insert(QString(c));
+}
+
+template <typename T>
+T* Control(QWidget& dialog, int id) {
+    return dialog.findChild<T*>(QStringLiteral("ctl_%1").arg(id));
+}
+
+// Runs |action| on the modal dialog of type T as soon as it is open.
+template <typename T>
+void WhenModalOpens(std::function<void(T&)> action) {
+    auto* timer = new QTimer;
+    QObject::connect(timer, &QTimer::timeout, [timer, action] {
+        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
+            timer->stop();
+            timer->deleteLater();
+            action(*dialog);
+        }
+    });
+    timer->start(10);
+}
+
+TEST(PasswordPrompt, TextsMaskedEditAndDefaultButton) {
+    CPasswordValidate dialog([](const std::string&) { return false; });
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("输入密码"));
+    EXPECT_EQ(Control<QLabel>(dialog, 1128)->text(), QString::fromUtf8("连接该设备需密码验证,请输入密码:"));
+    QLineEdit* edit = Control<QLineEdit>(dialog, 1014);
+    ASSERT_NE(edit, nullptr);
+    EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
+    EXPECT_TRUE(edit->text().isEmpty());
+    EXPECT_EQ(Control<QPushButton>(dialog, 1)->text(), QString::fromUtf8("确认"));
+    EXPECT_TRUE(Control<QPushButton>(dialog, 1)->isDefault());
+    EXPECT_EQ(Control<QPushButton>(dialog, 2)->text(), QString::fromUtf8("取消"));
+}
+
+TEST(PasswordPrompt, EditTakesAtMostTwentyGbkBytes) {
+    CPasswordValidate dialog([](const std::string&) { return false; });
+    dialog.show();
+    QLineEdit* edit = Control<QLineEdit>(dialog, 1014);
+    QTest::keyClicks(edit, "abcdefghijklmnopqrstuvwxyz");
+    EXPECT_EQ(edit->text(), "abcdefghijklmnopqrst");
+    edit->clear();
+    Type(edit, QString::fromUtf8("密码密码密码密码密码密码"));  // 12 characters, 24 bytes
+    EXPECT_EQ(edit->text(), QString::fromUtf8("密码密码密码密码密码"));     // 10 characters, 20 bytes
+    edit->clear();
+    Type(edit, QString::fromUtf8("a密码密码密码密码密码"));   // 21 bytes: the last refused
+    EXPECT_EQ(GbkLength(edit->text().toStdString()), 19u);
+}
+
+TEST(PasswordPrompt, StaysOpenUntilAnAttemptGetsAnAnswer) {
+    std::vector<std::string> typed;
+    int answerOn = 2;
+    CPasswordValidate dialog([&](const std::string& password) {
+        typed.push_back(password);
+        return static_cast<int>(typed.size()) == answerOn;
+    });
+    dialog.show();
+    QLineEdit* edit = Control<QLineEdit>(dialog, 1014);
+    Type(edit, QString::fromUtf8("密a"));
+    QTest::mouseClick(Control<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_TRUE(dialog.isVisible());  // the failed attempt leaves it open
+    QTest::keyClick(edit, Qt::Key_Return);
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(typed, (std::vector<std::string>{"\xC3\xDC" "a", "\xC3\xDC" "a"}));  // GBK bytes
+    EXPECT_EQ(dialog.password(), "\xC3\xDC" "a");
+}
+
+TEST(PasswordPrompt, CancelEmptiesThePassword) {
+    CPasswordValidate dialog([](const std::string&) { return false; });
+    dialog.show();
+    QTest::keyClicks(Control<QLineEdit>(dialog, 1014), "pw");
+    QTest::mouseClick(Control<QPushButton>(dialog, 1), Qt::LeftButton);
+    EXPECT_EQ(dialog.password(), "pw");
+    QTest::mouseClick(Control<QPushButton>(dialog, 2), Qt::LeftButton);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_EQ(dialog.password(), "");
+}
+
+TEST(RemoteResetDialog, TextsAndEnterCancels) {
+    CRemoteReset dialog;
+    EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("远程复位"));
+    EXPECT_EQ(Control<QLabel>(dialog, 1172)->text(), QString::fromUtf8("是否复位远程设备?"));
+    EXPECT_EQ(Control<QPushButton>(dialog, 1)->text(), QString::fromUtf8("确定"));
+    EXPECT_EQ(Control<QPushButton>(dialog, 2)->text(), QString::fromUtf8("取消"));
+    EXPECT_TRUE(Control<QPushButton>(dialog, 2)->isDefault());
+    dialog.show();
+    QTest::keyClick(&dialog, Qt::Key_Return);
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+
+    CRemoteReset confirmed;
+    confirmed.show();
+    QTest::mouseClick(Control<QPushButton>(confirmed, 1), Qt::LeftButton);
+    EXPECT_EQ(confirmed.result(), QDialog::Accepted);
+}
+
+TEST(RemoteResetDialog, QtUserInterfaceAsksWithIt) {
+    AppState state;
+    QtUserInterface ui(state);
+    WhenModalOpens<CRemoteReset>(
+        [](CRemoteReset& d) { QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton); });
+    EXPECT_TRUE(ui.ConfirmRemoteReset());
+    WhenModalOpens<CRemoteReset>([](CRemoteReset& d) { QTest::keyClick(&d, Qt::Key_Return); });
+    EXPECT_FALSE(ui.ConfirmRemoteReset());
+}
+
+TEST(BusyWait, EventsAreProcessedWhileANetworkStepRuns) {
+    AppState state;
+    QtUserInterface ui(state);
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
+    timer.start(20);
+    bool stepRan = false;
+    ui.RunBlocking([&] {
+        std::this_thread::sleep_for(300ms);
+        stepRan = true;
+    });
+    EXPECT_TRUE(stepRan);
+    EXPECT_GE(ticks, 5);  // the window would have repainted meanwhile
+}
+
+class ConfigurationButtons : public ::testing::Test {
+protected:
+    void SetUp() override {
+        sim::GatewayConfig gateway;
+        gateway.name = "gui-gw";
+        gateway.userPassword = "pw";
+        simulator = std::make_unique<sim::Simulator>(std::vector<sim::GatewayConfig>{gateway});
+        ASSERT_TRUE(simulator->WaitReady()) << simulator->error();
+        state.devices.push_back(std::make_unique<CEquipment>(
+            "1", "gui-gw", "KVR-640Slim", "127.0.0.2", "00-1C-50-00-00-02", "1.2",
+            Utf8ToGbk("有"), Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+        window.FillDeviceList();
+        window.OnRowClicked(0);
+        // The sheet follows a successful read: note what it shows, then cancel it.
+        WhenModalOpens<CMyPropertySheet>([this](CMyPropertySheet& sheet) {
+            sheetCaption = sheet.windowTitle();
+            sheetMode = state.configMode;
+            ASSERT_TRUE(state.configuration);
+            sheetName = state.configuration->m_ethernet.m_strName;
+            sheetUserPassword = state.configuration->m_advance.m_strUserPassword;
+            sheet.reject();
+        });
+    }
+
+    QString sheetCaption;
+    int sheetMode = -1;
+    std::string sheetName;
+    std::string sheetUserPassword;
+
+    std::unique_ptr<sim::Simulator> simulator;
+    AppState state;
+    QtUserInterface ui{state};
+    CVR_508Dlg window{state, ui};
+};
+
+TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
+    WhenModalOpens<CPasswordValidate>([](CPasswordValidate& d) {
+        QTest::keyClicks(Control<QLineEdit>(d, 1014), "pw");
+        QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton);
+    });
+    QTableWidget* list = window.deviceList();
+    emit list->cellDoubleClicked(0, 1);
+    EXPECT_EQ(simulator->gateway(0).RequestCount(proto::PWD_CMD_USER), 1);
+    EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_USER), 1);
+    EXPECT_EQ(sheetCaption, QString::fromUtf8("用户参数配置"));
+    EXPECT_EQ(sheetMode, kUserMode);
+    EXPECT_EQ(sheetUserPassword, "pw");
+    EXPECT_TRUE(state.userPasswordVerified);
+}
+
+TEST_F(ConfigurationButtons, BackgroundButtonReadsTheBackgroundBlock) {
+    QTest::mouseClick(window.button(1021), Qt::LeftButton);
+    EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_BACKGROUND), 1);
+    EXPECT_EQ(sheetCaption, QString::fromUtf8("后台参数配置"));
+    EXPECT_EQ(sheetMode, kBackgroundMode);
+    EXPECT_EQ(sheetName, "gui-gw");
+}
+
+}  // namespace
+}  // namespace kvr
