@@ -1,6 +1,8 @@
 #pragma once
 // CVR_508Dlg: the main window. It shows the device list and starts every
-// other action from its buttons; the shared state lives in AppState.
+// other action from its buttons; the shared state lives in AppState. The
+// commands are defined beside their subsystem: main_window_discovery.cpp,
+// main_window_configuration.cpp, main_window_files.cpp, main_window_report.cpp.
 
 #include <QDialog>
 

@@ -1,6 +1,7 @@
 #pragma once
 // The program's side of the UserInterface seam: Qt dialogs and message boxes.
-// Each dialog's file defines the member that runs it.
+// Each dialog's file defines the member that runs it; this file's .cpp has
+// the message box and the blocking-step wait.
 
 #include <QPointer>
 #include <QWidget>

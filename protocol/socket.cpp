@@ -8,11 +8,13 @@
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
+#include <sys/uio.h>
 #include <sys/time.h>
 #include <unistd.h>
 #endif
 
 #include <cerrno>
+#include <cstring>
 #include <cstdio>
 #include <utility>
 
@@ -124,21 +126,46 @@ long Socket::SendTo(std::span<const std::uint8_t> data, const Endpoint& to) {
                     reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
-long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from) {
+long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::uint32_t* to) {
     if (!valid()) return -1;
     sockaddr_in address{};
-    socklen_t length = sizeof address;
+    iovec part{buffer.data(), buffer.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
+    msghdr message{};
+    message.msg_name = &address;
+    message.msg_namelen = sizeof address;
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
     long n;
     do {
-        // MSG_TRUNC reports the datagram's real length, so an overlong one
-        // can be refused like the receive error other platforms give.
-        n = ::recvfrom(fd_, buffer.data(), buffer.size(), MSG_TRUNC,
-                       reinterpret_cast<sockaddr*>(&address), &length);
+        n = ::recvmsg(fd_, &message, 0);
     } while (n < 0 && errno == EINTR);
-    if (n < 0) return -1;
-    if (static_cast<std::size_t>(n) > buffer.size()) return -1;
+    // An overlong datagram is refused, like the receive error other
+    // platforms give for it (it has been consumed and is discarded).
+    if (n < 0 || (message.msg_flags & MSG_TRUNC) != 0) return -1;
     if (from != nullptr) *from = FromSockaddr(address);
+    if (to != nullptr) {
+        *to = 0;
+        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+             header = CMSG_NXTHDR(&message, header)) {
+            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+                in_pktinfo info;
+                std::memcpy(&info, CMSG_DATA(header), sizeof info);
+                *to = ntohl(info.ipi_addr.s_addr);
+            }
+        }
+    }
     return n;
+}
+
+bool Socket::SetReceiveDestination(bool on) {
+    return valid() && SetIntOption(fd_, IPPROTO_IP, IP_PKTINFO, on ? 1 : 0);
+}
+
+long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from) {
+    return ReceiveFrom(buffer, from, nullptr);
 }
 
 bool Socket::Connect(const Endpoint& remote, std::chrono::milliseconds bound) {

@@ -59,6 +59,10 @@ public:
     // datagram longer than |buffer| (which is consumed and discarded).
     long SendTo(std::span<const std::uint8_t> data, const Endpoint& to);
     long ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from = nullptr);
+    // The same, also telling the address the datagram was sent to (needs
+    // SetReceiveDestination(true)); |to| is 0 when the system did not say.
+    long ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::uint32_t* to);
+    bool SetReceiveDestination(bool on);
 
     // Streams. Connect waits at most |bound| and never longer; it gives up
     // at once when the peer refuses.

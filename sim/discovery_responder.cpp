@@ -31,7 +31,7 @@ bool DiscoveryResponder::Start(std::string* error) {
     socket_ = net::Socket::Udp();
     socket_.SetReceiveBufferSize(1 << 20);
     if (!socket_.SetReuseAddress(true) || !socket_.SetBroadcast(true) ||
-        !socket_.Bind({bindAddress_, port_})) {
+        !socket_.SetReceiveDestination(true) || !socket_.Bind({bindAddress_, port_})) {
         if (error != nullptr) {
             *error = "cannot bind UDP " + net::FormatAddress(bindAddress_) + ":" +
                      std::to_string(port_);
@@ -54,16 +54,17 @@ void DiscoveryResponder::Loop() {
     while (!stopping_.load()) {
         if (!socket_.WaitReadable(100ms)) continue;
         net::Endpoint sender;
-        const long n = socket_.ReceiveFrom(buffer, &sender);
+        std::uint32_t destination = 0;
+        const long n = socket_.ReceiveFrom(buffer, &sender, &destination);
         if (n < 0) continue;
         if (!proto::IsDiscoveryRequest(std::span(buffer).first(static_cast<std::size_t>(n)))) continue;
         if (loopbackOnly_ && !IsLoopback(sender.address)) continue;
         ++requests_;
-        Answer(sender);
+        Answer(sender, destination);
     }
 }
 
-void DiscoveryResponder::Answer(const net::Endpoint& sender) {
+void DiscoveryResponder::Answer(const net::Endpoint& sender, std::uint32_t destination) {
     struct Scheduled {
         Clock::time_point at;
         Bytes datagram;
@@ -71,7 +72,13 @@ void DiscoveryResponder::Answer(const net::Endpoint& sender) {
     const auto now = Clock::now();
     std::vector<Scheduled> replies;
     std::uniform_int_distribution<int> randomDelay(0, static_cast<int>(kMaxRandomDelay.count()));
+    // A request sent to one gateway's own address is answered by that gateway
+    // alone, as on a real network; a broadcast by every gateway.
+    const bool toOneGateway = std::any_of(gateways_.begin(), gateways_.end(), [&](Gateway* g) {
+        return g->config().address == destination;
+    });
     for (Gateway* gateway : gateways_) {
+        if (toOneGateway && gateway->config().address != destination) continue;
         auto datagram = gateway->AnswerDiscovery();
         if (!datagram) continue;
         const GatewayConfig& config = gateway->config();

@@ -32,7 +32,7 @@ public:
 
 private:
     void Loop();
-    void Answer(const net::Endpoint& sender);
+    void Answer(const net::Endpoint& sender, std::uint32_t destination);
 
     std::vector<Gateway*> gateways_;
     std::uint32_t bindAddress_;

@@ -195,6 +195,20 @@ TEST(SearchAtAddress, FindsOneGatewayOrWaitsOnceWhenNobodyAnswers) {
     EXPECT_EQ(SearchAtAddress("", kept), AtAddressResult::kNoAddress);
 }
 
+TEST(SearchAtAddress, OnlyTheGatewayAtThatAddressAnswers) {
+    // Several gateways share one discovery socket; a search at one address
+    // must list that gateway, not whichever of them answered first.
+    Simulator simulator({Gateway(2, 0), Gateway(3, 5), Gateway(4, 0)});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+    for (const char* address : {"127.0.0.3", "127.0.0.4", "127.0.0.2"}) {
+        DeviceList found;
+        ASSERT_EQ(SearchAtAddress(address, found), AtAddressResult::kFound) << address;
+        ASSERT_EQ(found.size(), 1u);
+        EXPECT_EQ(found[0]->m_strIP, address);
+    }
+    EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 1);
+}
+
 TEST(LoopbackOnlyDemo, SearchesAtTheLoopbackBroadcastAndAtEachAddress) {
     // Where no private namespace can be made, the demo keeps to 127/8.
     Simulator simulator({Gateway(2, 0), Gateway(3, 5)}, {.loopbackOnly = true});

@@ -417,7 +417,7 @@ TEST_F(TcpOperations, OlderModelConfigurationIsNeitherWrittenNorSent) {
 TEST_F(TcpOperations, ResetConfirmedByTheEchoedCommand) {
     Start(Plain());
     ui.resetAnswers = {true};
-    RemoteReset(state, ui);
+    EXPECT_EQ(RemoteReset(state, ui), ResetResult::kConfirmed);
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(gateway().ResetCount(), 1);
     const auto frame = gateway().LastFrame(proto::RESET_CMD);
@@ -445,7 +445,7 @@ TEST_F(TcpOperations, ResetFailures) {
         Start(k.config);
         ui.messages.clear();
         ui.resetAnswers = {true};
-        RemoteReset(state, ui);
+        EXPECT_EQ(RemoteReset(state, ui), ResetResult::kFailed);
         EXPECT_EQ(ui.messages, Ids{k.message});
         simulator_.reset();
     }
@@ -453,16 +453,17 @@ TEST_F(TcpOperations, ResetFailures) {
 
 TEST_F(TcpOperations, ResetNotSentWhenCancelledForbiddenOrNothingSelected) {
     Start(Plain());
-    RemoteReset(state, ui);  // the script has no answer: Cancel, the default
+    // The script has no answer: Cancel, the default.
+    EXPECT_EQ(RemoteReset(state, ui), ResetResult::kNotSent);
     EXPECT_EQ(ui.resetQuestions, 1);
 
     Select({.remoteForbidden = true});
-    RemoteReset(state, ui);
+    EXPECT_EQ(RemoteReset(state, ui), ResetResult::kNotSent);
     EXPECT_EQ(ui.resetQuestions, 1);
     EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenReset});
 
     state.selectedDevice = -1;
-    RemoteReset(state, ui);
+    EXPECT_EQ(RemoteReset(state, ui), ResetResult::kNotSent);
     EXPECT_EQ(ui.resetQuestions, 1);
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(gateway().ConnectionCount(), 0);

@@ -1,0 +1,79 @@
+#include "cli/arguments.h"
+
+#include <algorithm>
+#include <charconv>
+
+namespace kvr::cli {
+
+bool ParsedArguments::Has(const std::string& name) const {
+    return values.count(name) != 0 || std::find(flags.begin(), flags.end(), name) != flags.end();
+}
+
+std::optional<std::string> ParsedArguments::Value(const std::string& name) const {
+    const auto it = values.find(name);
+    if (it == values.end()) return std::nullopt;
+    return it->second;
+}
+
+ParseResult ParseArguments(const std::vector<std::string>& args,
+                           std::initializer_list<OptionSpec> options) {
+    std::vector<OptionSpec> known(options);
+    known.push_back({"help", 'h', false});
+    const auto byLong = [&](const std::string& name) -> const OptionSpec* {
+        for (const OptionSpec& spec : known)
+            if (spec.name == name) return &spec;
+        return nullptr;
+    };
+    const auto byShort = [&](char name) -> const OptionSpec* {
+        for (const OptionSpec& spec : known)
+            if (spec.shortName != '\0' && spec.shortName == name) return &spec;
+        return nullptr;
+    };
+
+    ParsedArguments parsed;
+    bool optionsEnded = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& word = args[i];
+        if (optionsEnded || word.size() < 2 || word[0] != '-') {
+            parsed.positional.push_back(word);
+            continue;
+        }
+        if (word == "--") {
+            optionsEnded = true;
+            continue;
+        }
+        const OptionSpec* spec = nullptr;
+        std::optional<std::string> inlineValue;
+        if (word.rfind("--", 0) == 0) {
+            const std::size_t equals = word.find('=');
+            spec = byLong(word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2));
+            if (equals != std::string::npos) inlineValue = word.substr(equals + 1);
+        } else if (word.size() == 2) {
+            spec = byShort(word[1]);
+        }
+        if (spec == nullptr) return {std::nullopt, "unknown option " + word};
+        if (!spec->takesValue) {
+            if (inlineValue) return {std::nullopt, "option --" + std::string(spec->name) + " takes no value"};
+            parsed.flags.emplace_back(spec->name);
+            continue;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) return {std::nullopt, "option --" + std::string(spec->name) + " needs a value"};
+            inlineValue = args[++i];
+        }
+        parsed.values[std::string(spec->name)] = *inlineValue;
+    }
+    return {std::move(parsed), {}};
+}
+
+std::optional<int> ParseBoundedInt(const std::string& text, int low, int high) {
+    int value = 0;
+    const char* end = text.data() + text.size();
+    const auto [ptr, error] = std::from_chars(text.data(), end, value);
+    if (text.empty() || error != std::errc{} || ptr != end || value < low || value > high) {
+        return std::nullopt;
+    }
+    return value;
+}
+
+}  // namespace kvr::cli

@@ -1,0 +1,126 @@
+// discover: the broadcast search, or the search at one address; prints the
+// device list with the records and texts of the window's list.
+#include <atomic>
+#include <cstdlib>
+
+#include "cli/address_list.h"
+#include "cli/command_support.h"
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/json_writer.h"
+#include "protocol/discovery.h"
+#include "res/gbk.h"
+#include "res/text_ids.h"
+
+namespace kvr::cli {
+namespace {
+
+constexpr const char* kHelp =
+    "usage: kvr-508-cli discover [--at IP] [--json]\n"
+    "\n"
+    "Searches the local network for gateways (a broadcast from UDP port 10002),\n"
+    "or asks the gateway at one address, and prints the device list: number,\n"
+    "name, model, IP address, MAC address, firmware and password setting.\n"
+    "\n"
+    "  --at IP   search at this address only\n"
+    "  --json    one JSON object per gateway and line, with every field of its\n"
+    "            record (also the administrator password and remote permission)\n"
+    "\n"
+    "Exit status: 0 gateways found, 1 none found or the search failed, 2 bad usage.\n";
+
+// As the window: KVR_DEMO_BROADCAST may aim the broadcast at a loopback
+// broadcast address for demos without a private network namespace; nothing
+// but a loopback address is taken.
+net::Endpoint BroadcastDestination() {
+    net::Endpoint destination{net::kBroadcastAddress, proto::DEVICE_PORT};
+    if (const char* demo = std::getenv("KVR_DEMO_BROADCAST")) {
+        const auto address = net::ParseInetAddr(demo);
+        if (address && (*address >> 24) == 127) destination.address = *address;
+    }
+    return destination;
+}
+
+std::string DeviceText(const CEquipment& device) {
+    const std::string* columns[] = {&device.m_strNo,  &device.m_strName, &device.m_strModel,
+                                    &device.m_strIP,  &device.m_strMAC,  &device.m_strFirmware,
+                                    &device.m_strUserPwd};
+    std::string line;
+    for (const std::string* column : columns) {
+        if (!line.empty()) line += '\t';
+        line += GbkToUtf8(*column);
+    }
+    return line + "\n";
+}
+
+std::string DeviceJson(const CEquipment& device) {
+    return JsonObject()
+        .Add("no", GbkToUtf8(device.m_strNo))
+        .Add("name", GbkToUtf8(device.m_strName))
+        .Add("model", GbkToUtf8(device.m_strModel))
+        .Add("ip", GbkToUtf8(device.m_strIP))
+        .Add("mac", GbkToUtf8(device.m_strMAC))
+        .Add("firmware", GbkToUtf8(device.m_strFirmware))
+        .Add("userPassword", GbkToUtf8(device.m_strUserPwd))
+        .Add("adminPassword", GbkToUtf8(device.m_strAdminPwd))
+        .Add("remote", GbkToUtf8(device.m_strRemote))
+        .str() + "\n";
+}
+
+std::string Heading() {
+    std::string line;
+    for (TextId id = text::kListNumber; id <= text::kListNumber + 6; ++id) {
+        if (!line.empty()) line += '\t';
+        line += TextUtf8(id);
+    }
+    return line + "\n";
+}
+
+}  // namespace
+
+int RunDiscover(const Words& args) {
+    const auto arguments = ParseOrComplain("discover", args, {{"at", '\0', true}, {"json", '\0', false}});
+    if (!arguments) return kExitBadUsage;
+    if (arguments->Has("help")) {
+        PrintOut(kHelp);
+        return kExitSuccess;
+    }
+    if (!arguments->positional.empty()) return UsageError("discover", "unexpected argument " + arguments->positional[0]);
+    const bool json = arguments->Has("json");
+
+    DeviceList devices;
+    if (const auto at = arguments->Value("at")) {
+        if (!IsPlainIpv4(*at)) return UsageError("discover", "'" + *at + "' is not an IPv4 address");
+        switch (proto::SearchAtAddress(*at, devices)) {
+            case proto::AtAddressResult::kFound:
+                break;
+            case proto::AtAddressResult::kSocketError:
+                PrintError("discover: the search could not use UDP port 10002");
+                return kExitOperationFailed;
+            default:
+                PrintError("discover: no gateway answered at " + *at);
+                return kExitOperationFailed;
+        }
+    } else {
+        proto::BroadcastSearchSettings settings;
+        settings.destination = BroadcastDestination();
+        proto::BroadcastSearch search(settings);
+        if (!search.Open()) {
+            PrintError("discover: the search could not use UDP port 10002");
+            return kExitOperationFailed;
+        }
+        const std::atomic<bool> stop{false};
+        search.Run([](int) {}, stop);
+        devices = std::move(search.devices());
+        if (devices.empty()) {
+            PrintError("discover: no gateway found");
+            return kExitOperationFailed;
+        }
+    }
+
+    std::string out = json ? "" : Heading();
+    for (const auto& device : devices) out += json ? DeviceJson(*device) : DeviceText(*device);
+    PrintOut(out);
+    return kExitSuccess;
+}
+
+}  // namespace kvr::cli

@@ -1,0 +1,121 @@
+// read: reads the configuration of one or more gateways, and either saves it
+// as an *.inf file (the Save road of the window: type, read, file) or prints it.
+#include "app/core/config_files.h"
+#include "app/core/flow_context.h"
+#include "app/core/read_configuration.h"
+#include "cli/command_support.h"
+#include "cli/commands.h"
+#include "cli/configuration_text.h"
+#include "cli/exit_status.h"
+#include "cli/gateway_command.h"
+#include "cli/terminal_user_interface.h"
+
+namespace kvr::cli {
+namespace {
+
+constexpr const char* kHelp =
+    "usage: kvr-508-cli read IP... --mode user|background [options]\n"
+    "       kvr-508-cli read --from devices.txt --mode user|background [options]\n"
+    "\n"
+    "Reads the user or background configuration of each gateway. Without -o the\n"
+    "configuration is printed (passwords masked); with -o it is saved as an *.inf\n"
+    "file, the same file the window's Save writes.\n"
+    "\n"
+    "  --mode MODE        user or background (required)\n"
+    "  --password-stdin   read the gateway password from the first line of\n"
+    "                     standard input (needed when the gateway has one)\n"
+    "  -o, --output FILE  save to FILE; with several gateways FILE must contain\n"
+    "                     {ip}, replaced by each gateway's address\n"
+    "  --from FILE        gateway addresses, one a line ('#' starts a comment)\n"
+    "  -j, --jobs N       gateways worked on at once (1-64, default 16)\n"
+    "  --json             one JSON object per gateway and line\n"
+    "\n"
+    "One result line per gateway: ADDRESS ok, or ADDRESS failed STEP MESSAGE.\n"
+    "Exit status: 0 all read, 1 any gateway failed, 2 bad usage.\n";
+
+constexpr const char* kAddressPlaceholder = "{ip}";
+
+std::string OutputPathFor(std::string pattern, const std::string& address) {
+    for (std::size_t at = pattern.find(kAddressPlaceholder); at != std::string::npos;
+         at = pattern.find(kAddressPlaceholder, at + address.size())) {
+        pattern.replace(at, std::string(kAddressPlaceholder).size(), address);
+    }
+    return pattern;
+}
+
+GatewayResult ReadOne(const std::string& address, int mode, const std::optional<std::string>& password,
+                      const std::optional<std::string>& outputPattern, DiscoveryPortLock& port) {
+    TerminalAnswers answers;
+    answers.password = password;
+    answers.configurationType = mode;
+    if (outputPattern) answers.saveFileName = OutputPathFor(*outputPattern, address);
+    AppState state;
+    TerminalUserInterface ui(answers);
+
+    std::string problem;
+    if (!SelectGatewayAt(state, address, port, problem)) return Failure(address, "discover", problem);
+    if (PasswordNeeded(state, mode) && !password) return Failure(address, "password", kPasswordNeededProblem);
+
+    if (answers.saveFileName) {
+        FlowContext context{state, ui, {}, ChineseFileLabels()};
+        context.gateway.readConfiguration = [&](int readMode) {
+            ui.SetStep("read");
+            const bool read = ReadConfiguration(state, ui, readMode);
+            ui.SetStep("save");
+            return read;
+        };
+        context.gateway.writeConfiguration = [&state] { state.applyResult = 0; };
+        if (!SaveConfigurationFile(context)) {
+            return FailureFromMessages(address, ui, ui.step(), "the configuration could not be read");
+        }
+        GatewayResult result;
+        result.address = address;
+        result.ok = true;
+        result.message = "saved " + *answers.saveFileName;
+        return result;
+    }
+
+    ui.SetStep("read");
+    if (!ReadConfiguration(state, ui, mode)) {
+        return FailureFromMessages(address, ui, "read", "the configuration could not be read");
+    }
+    const std::vector<ConfigurationEntry> entries = ConfigurationEntries(state);
+    GatewayResult result;
+    result.address = address;
+    result.ok = true;
+    result.detailLines = EntryLines(entries);
+    result.jsonMembers.emplace_back("configuration", ConfigurationJson(state.configMode, entries));
+    return result;
+}
+
+}  // namespace
+
+int RunRead(const Words& args) {
+    const auto arguments = ParseOrComplain(
+        "read", args,
+        {{"mode", '\0', true}, {"output", 'o', true}, kPasswordStdinOption, kFromOption, kJobsOption, kJsonOption});
+    if (!arguments) return kExitBadUsage;
+    if (arguments->Has("help")) {
+        PrintOut(kHelp);
+        return kExitSuccess;
+    }
+    const auto modeText = arguments->Value("mode");
+    if (!modeText) return UsageError("read", "--mode user|background is required");
+    const auto mode = ParseMode(*modeText);
+    if (!mode) return UsageError("read", "--mode takes user or background");
+
+    const auto setup = SetUpGatewayCommand("read", arguments->positional, *arguments);
+    if (!setup) return kExitBadUsage;
+    const auto output = arguments->Value("output");
+    if (output && output->empty()) return UsageError("read", "-o needs a file name");
+    if (output && setup->addresses.size() > 1 && output->find(kAddressPlaceholder) == std::string::npos) {
+        return UsageError("read", "with several gateways the -o file name must contain {ip}");
+    }
+
+    DiscoveryPortLock port;
+    return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
+        return ReadOne(address, *mode, setup->password, output, port);
+    });
+}
+
+}  // namespace kvr::cli

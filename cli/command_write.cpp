@@ -1,0 +1,115 @@
+// write: writes an *.inf configuration file to one or more gateways in the
+// file's mode (the window's Open, then "下载"), optionally followed by the
+// remote reset.
+#include <filesystem>
+#include <fstream>
+
+#include "app/core/config_files.h"
+#include "app/core/flow_context.h"
+#include "app/core/remote_reset.h"
+#include "app/core/write_configuration.h"
+#include "cli/command_support.h"
+#include "cli/commands.h"
+#include "cli/exit_status.h"
+#include "cli/gateway_command.h"
+#include "cli/terminal_user_interface.h"
+#include "res/text_ids.h"
+
+namespace kvr::cli {
+namespace {
+
+constexpr const char* kHelp =
+    "usage: kvr-508-cli write IP... FILE.inf [options]\n"
+    "       kvr-508-cli write --from devices.txt FILE.inf [options]\n"
+    "\n"
+    "Writes the configuration file to each gateway, in the file's mode (user or\n"
+    "background), as the window's Open and download do.\n"
+    "\n"
+    "  --password-stdin   read the gateway password from the first line of\n"
+    "                     standard input (needed when the gateway has one)\n"
+    "  --reset            after a confirmed write, reset the gateway remotely\n"
+    "  --from FILE        gateway addresses, one a line ('#' starts a comment)\n"
+    "  -j, --jobs N       gateways worked on at once (1-64, default 16)\n"
+    "  --json             one JSON object per gateway and line\n"
+    "\n"
+    "One result line per gateway: ADDRESS ok, or ADDRESS failed STEP MESSAGE;\n"
+    "a failure does not stop the other gateways.\n"
+    "Exit status: 0 all written, 1 any gateway failed, 2 bad usage.\n";
+
+bool IsReadableFile(const std::string& path) {
+    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
+    std::error_code error;
+    return std::ifstream(file, std::ios::binary).good() && !std::filesystem::is_directory(file, error);
+}
+
+GatewayResult WriteOne(const std::string& address, const std::string& file, bool reset,
+                       const std::optional<std::string>& password, DiscoveryPortLock& port) {
+    TerminalAnswers answers;
+    answers.password = password;
+    // The write's own reset offer is declined; the reset is sent afterwards
+    // so that its result can be told.
+    answers.confirmRemoteReset = false;
+    answers.openFileName = file;
+    AppState state;
+    TerminalUserInterface ui(answers);
+
+    std::string problem;
+    if (!SelectGatewayAt(state, address, port, problem)) return Failure(address, "discover", problem);
+
+    ui.SetStep("open");
+    FlowContext context{state, ui, {}, ChineseFileLabels()};
+    OpenConfigurationFile(context);
+    if (!ui.configSheetRan()) return FailureFromMessages(address, ui, "open", "the file could not be opened");
+    if (PasswordNeeded(state, state.configMode) && !password) {
+        return Failure(address, "password", kPasswordNeededProblem);
+    }
+
+    ui.SetStep("write");
+    if (!WriteConfiguration(state, ui)) {
+        return FailureFromMessages(address, ui, ui.step(), "the gateway did not confirm the write");
+    }
+    if (!ui.messages().empty()) return FailureFromMessages(address, ui, "reset", "");
+    if (reset) {
+        ui.SetStep("reset");
+        ui.SetConfirmRemoteReset(true);
+        if (RemoteReset(state, ui) != ResetResult::kConfirmed) {
+            return FailureFromMessages(address, ui, "reset", "the gateway did not confirm the reset");
+        }
+    }
+    GatewayResult result;
+    result.address = address;
+    result.ok = true;
+    result.message = reset ? "written, reset sent" : "written";
+    return result;
+}
+
+}  // namespace
+
+int RunWrite(const Words& args) {
+    const auto arguments = ParseOrComplain(
+        "write", args, {{"reset", '\0', false}, kPasswordStdinOption, kFromOption, kJobsOption, kJsonOption});
+    if (!arguments) return kExitBadUsage;
+    if (arguments->Has("help")) {
+        PrintOut(kHelp);
+        return kExitSuccess;
+    }
+    std::vector<std::string> addresses = arguments->positional;
+    if (addresses.empty()) return UsageError("write", "the configuration file is missing");
+    const std::string file = addresses.back();
+    addresses.pop_back();
+
+    const auto setup = SetUpGatewayCommand("write", addresses, *arguments);
+    if (!setup) return kExitBadUsage;
+    if (!IsReadableFile(file)) {
+        PrintError("write: " + file + ": " + std::string(TextUtf8(text::kFileNotFound)));
+        return kExitOperationFailed;
+    }
+    const bool reset = arguments->Has("reset");
+
+    DiscoveryPortLock port;
+    return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
+        return WriteOne(address, file, reset, setup->password, port);
+    });
+}
+
+}  // namespace kvr::cli

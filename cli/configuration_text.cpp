@@ -1,0 +1,61 @@
+#include "cli/configuration_text.h"
+
+#include "cli/json_writer.h"
+#include "model/file_labels.h"
+#include "model/inf_writer.h"
+#include "res/gbk.h"
+
+namespace kvr::cli {
+
+std::vector<ConfigurationEntry> ConfigurationEntries(AppState& state) {
+    const CConfiguration& configuration = state.EnsureConfiguration();
+    const FileLabels labels = ChineseFileLabels();
+    const InfHeader header{
+        state.configMode,
+        InfFirmware(state.devices, state.selectedDevice, configuration),
+        InfNetworkName(state.devices, state.configMode, state.selectedDevice, state.saveSource,
+                       configuration),
+    };
+    const std::string file = WriteInf(configuration, header, labels);
+
+    std::vector<ConfigurationEntry> entries;
+    std::size_t start = 0;
+    while (start < file.size()) {
+        std::size_t end = file.find('\n', start);
+        if (end == std::string::npos) end = file.size();
+        std::string line = file.substr(start, end - start);
+        start = end + 1;
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const std::size_t tab = line.find('\t');
+        ConfigurationEntry entry;
+        entry.label = line.substr(0, tab);
+        if (tab != std::string::npos) {
+            const std::size_t value = line.find_first_not_of('\t', tab);
+            if (value != std::string::npos) entry.value = line.substr(value);
+        }
+        const bool password = entry.label == labels.userPassword || entry.label == labels.adminPassword;
+        if (password && !entry.value.empty()) entry.value = kMaskedPassword;
+        entries.push_back({GbkToUtf8(entry.label), password ? entry.value : GbkToUtf8(entry.value)});
+    }
+    return entries;
+}
+
+std::vector<std::string> EntryLines(const std::vector<ConfigurationEntry>& entries) {
+    std::vector<std::string> lines;
+    lines.reserve(entries.size());
+    for (const ConfigurationEntry& entry : entries) lines.push_back(entry.label + "\t" + entry.value);
+    return lines;
+}
+
+std::string ConfigurationJson(int mode, const std::vector<ConfigurationEntry>& entries) {
+    JsonArray array;
+    for (const ConfigurationEntry& entry : entries) {
+        array.AddRaw(JsonObject().Add("label", entry.label).Add("value", entry.value).str());
+    }
+    return JsonObject().Add("mode", ModeName(mode)).AddRaw("entries", array.str()).str();
+}
+
+const char* ModeName(int mode) { return mode == kBackgroundMode ? "background" : "user"; }
+
+}  // namespace kvr::cli

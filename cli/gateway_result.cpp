@@ -1,0 +1,45 @@
+#include "cli/gateway_result.h"
+
+#include "cli/json_writer.h"
+
+namespace kvr::cli {
+
+GatewayResult Failure(const std::string& address, std::string step, std::string message) {
+    GatewayResult result;
+    result.address = address;
+    result.step = std::move(step);
+    result.message = std::move(message);
+    return result;
+}
+
+GatewayResult FailureFromMessages(const std::string& address, const TerminalUserInterface& ui,
+                                  const std::string& fallbackStep, const std::string& fallback) {
+    if (ui.messages().empty()) return Failure(address, fallbackStep, fallback);
+    const ShownMessage& first = ui.messages().front();
+    return Failure(address, first.step, std::string(TextUtf8(first.id)));
+}
+
+std::string ResultText(const GatewayResult& result) {
+    std::string line = result.address;
+    if (result.ok) {
+        line += "\tok";
+        if (!result.message.empty()) line += "\t" + result.message;
+    } else {
+        line += "\tfailed\t" + result.step + "\t" + result.message;
+    }
+    line += '\n';
+    for (const std::string& detail : result.detailLines) line += "  " + detail + "\n";
+    return line;
+}
+
+std::string ResultJson(const GatewayResult& result) {
+    JsonObject object;
+    object.Add("address", result.address).Add("ok", result.ok);
+    if (result.ok) object.AddNull("step");
+    else object.Add("step", result.step);
+    object.Add("message", result.message);
+    for (const auto& [key, json] : result.jsonMembers) object.AddRaw(key, json);
+    return object.str();
+}
+
+}  // namespace kvr::cli

@@ -1,0 +1,38 @@
+#pragma once
+// The result of one command on one gateway, printed as one line of text or
+// one JSON object per line.
+
+#include <string>
+#include <vector>
+
+#include "cli/terminal_user_interface.h"
+
+namespace kvr::cli {
+
+struct GatewayResult {
+    std::string address;
+    bool ok = false;
+    std::string step;     // the failing step; empty on success
+    std::string message;  // UTF-8; why it failed, or what was done
+    // Further lines printed under the result line (text output), and the JSON
+    // members added to its object.
+    std::vector<std::string> detailLines;
+    std::vector<std::pair<std::string, std::string>> jsonMembers;  // key, JSON value
+};
+
+// A result that failed at |step| with |message|.
+GatewayResult Failure(const std::string& address, std::string step, std::string message);
+
+// A failure taken from the first message an operation showed; |fallbackStep|
+// and |fallback| when it showed none (an operation may end without a word).
+GatewayResult FailureFromMessages(const std::string& address, const TerminalUserInterface& ui,
+                                  const std::string& fallbackStep, const std::string& fallback);
+
+// "ADDRESS<TAB>ok[<TAB>message]" or "ADDRESS<TAB>failed<TAB>step<TAB>message",
+// then the detail lines indented by two spaces; ends with a line end.
+std::string ResultText(const GatewayResult& result);
+
+// One JSON object: address, ok, step, message and the extra members.
+std::string ResultJson(const GatewayResult& result);
+
+}  // namespace kvr::cli
