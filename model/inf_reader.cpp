@@ -1,6 +1,8 @@
 #include "model/inf_reader.h"
 
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "model/dotted_address.h"
 #include "model/inf_token_stream.h"
@@ -34,6 +36,8 @@ struct Vocabulary {
     std::string ip = Label(text::kInfIpLabel);
     std::string mask = Label(text::kInfMaskLabel);
     std::string gateway = Label(text::kInfGatewayLabel);
+    std::string dns1 = "DNS1";
+    std::string dns2 = "DNS2";
     std::string reportSwitch = Label(text::kInfReportSwitchLabel);
     std::string reportIp = Label(text::kInfReportIpLabel);
     std::string reportPort = Label(text::kInfReportPortLabel);
@@ -76,8 +80,25 @@ public:
     }
 
 private:
-    std::string Next() { return in_.ReadToken(); }
+    std::string Next() {
+        if (!held_) return in_.ReadToken();
+        std::string token = std::move(*held_);
+        held_.reset();
+        return token;
+    }
     bool NextIs(const std::string& label) { return Next() == label; }
+
+    // A value that may be empty in the file. An empty value leaves its label
+    // and TABs alone on the line, so the token read as the value is then the
+    // label of the next entry: the value is empty, and that label stays for
+    // the next step, which would otherwise lose its own value. (No address or
+    // number equals a label, so a written value is never mistaken for one.)
+    std::string ValueBefore(const std::string& nextLabel) {
+        std::string value = Next();
+        if (value != nextLabel) return value;
+        held_ = std::move(value);
+        return {};
+    }
 
     // A value under the dotted-address rule: kept as written when it parses.
     static std::string AddressOrEmpty(const std::string& value) {
@@ -116,7 +137,7 @@ private:
                 return;
             }
         }
-        identity.m_strFileVersion = Next();
+        identity.m_strFileVersion = ValueBefore(words_.networkName);
     }
 
     void ReadNameAndIpMode() {
@@ -144,15 +165,16 @@ private:
 
     void ReadAddresses() {
         CEthernet& ethernet = config_.m_ethernet;
-        ReadAddress(words_.ip, ethernet.m_strIP, "192.168.0.11");
-        ReadAddress(words_.mask, ethernet.m_strMask, "255.255.255.0");
-        ReadAddress(words_.gateway, ethernet.m_strGateway, "192.168.0.1");
-        ReadAddress("DNS1", ethernet.m_strDNS1, "0.0.0.0");
-        ReadAddress("DNS2", ethernet.m_strDNS2, "0.0.0.0");
+        ReadAddress(words_.ip, ethernet.m_strIP, "192.168.0.11", words_.mask);
+        ReadAddress(words_.mask, ethernet.m_strMask, "255.255.255.0", words_.gateway);
+        ReadAddress(words_.gateway, ethernet.m_strGateway, "192.168.0.1", words_.dns1);
+        ReadAddress(words_.dns1, ethernet.m_strDNS1, "0.0.0.0", words_.dns2);
+        ReadAddress(words_.dns2, ethernet.m_strDNS2, "0.0.0.0", labels_.userPassword);
     }
 
-    void ReadAddress(const std::string& label, std::string& field, const char* fallback) {
-        field = NextIs(label) ? AddressOrEmpty(Next()) : fallback;
+    void ReadAddress(const std::string& label, std::string& field, const char* fallback,
+                     const std::string& nextLabel) {
+        field = NextIs(label) ? AddressOrEmpty(ValueBefore(nextLabel)) : fallback;
     }
 
     void ReadSwitch() {
@@ -227,12 +249,13 @@ private:
         if (NextIs(words_.workMode) && Next() == words_.customMode) parameter.m_nWorkMode = 1;
 
         if (parameter.m_nWorkMode == 0) {
-            parameter.m_strValue1 = NextIs(words_.responseTimeout) ? Next() : "300";
+            parameter.m_strValue1 =
+                NextIs(words_.responseTimeout) ? ValueBefore(words_.frameInterval) : "300";
             parameter.m_strValue2 = NextIs(words_.frameInterval) ? Next() : "0";
             return;
         }
-        parameter.m_strValue1 = NextIs(words_.inputBytes) ? Next() : "256";
-        parameter.m_strValue3 = NextIs(words_.outputBytes) ? Next() : "256";
+        parameter.m_strValue1 = NextIs(words_.inputBytes) ? ValueBefore(words_.outputBytes) : "256";
+        parameter.m_strValue3 = NextIs(words_.outputBytes) ? ValueBefore(words_.ignoreUnitId) : "256";
         parameter.m_nUnitIdMode = 0;
         if (NextIs(words_.ignoreUnitId) && Next() == "no") {
             parameter.m_nUnitIdMode = 1;
@@ -244,6 +267,7 @@ private:
     static constexpr int kDefaultReportPeriod = 10;
 
     InfTokenStream in_;
+    std::optional<std::string> held_;  // a label that ValueBefore read early
     const FileLabels& labels_;
     CConfiguration& config_;
     const Vocabulary words_;

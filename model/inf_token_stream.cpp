@@ -40,7 +40,10 @@ std::string InfTokenStream::ReadToken() {
     SkipSpace();
     const std::size_t start = pos_;
     while (pos_ < bytes_.size() && !IsSpace(bytes_[pos_])) ++pos_;
-    const std::string_view token = bytes_.substr(start, pos_ - start);
+    std::string_view token = bytes_.substr(start, pos_ - start);
+    // The token is held as a C string: a zero byte ends its text, and the
+    // bytes after it are consumed with the token but kept nowhere.
+    token = token.substr(0, token.find('\0'));
     if (token.size() <= kMaxTokenBytes) return std::string(token);
     return std::string(token.substr(0, CutAtCharacter(token, kMaxTokenBytes)));
 }

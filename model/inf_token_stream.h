@@ -16,9 +16,11 @@ public:
 
     explicit InfTokenStream(std::string_view bytes) : bytes_(bytes) {}
 
-    // The next token; empty at the end of the text. A longer token is
-    // consumed whole and cut to its first 127 bytes, never inside a
-    // double-byte character; being longer than every label, it matches none.
+    // The next token; empty at the end of the text. A zero byte ends the
+    // token's text (the rest of the token is consumed and dropped), so no text
+    // read from a file holds a zero byte. A longer token is consumed whole and
+    // cut to its first 127 bytes, never inside a double-byte character; being
+    // longer than every label, it matches none.
     std::string ReadToken();
 
     // A number read as a C++ stream reads an int: white space skipped, an

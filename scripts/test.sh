@@ -1,8 +1,14 @@
 #!/bin/sh
-# Installs what is missing, builds, and runs every test: the full build with
-# the Qt user interface, then the Qt-free layers a second time under
-# AddressSanitizer and UndefinedBehaviorSanitizer. Tests that open sockets run
-# inside private network namespaces (scripts/netns-run).
+# Installs what is missing, builds, and runs every test:
+# 1. the full build with the Qt user interface (build/);
+# 2. the full build again, Qt user interface included, under AddressSanitizer
+#    and UndefinedBehaviorSanitizer (build-sanitize/; this covers the Qt-free
+#    layers too, so they need no sanitized run of their own here);
+# 3. the libFuzzer targets of tests/fuzz (clang, build-fuzz/): once over their
+#    seeds and kept regressions, then each fuzzed for a bounded time
+#    (KVR_FUZZ_SECONDS, 30 s by default).
+# Tests that open sockets run inside private network namespaces
+# (scripts/netns-run).
 set -eu
 cd "$(dirname "$0")/.."
 scripts/install-deps.sh
@@ -11,5 +17,10 @@ export QT_QPA_PLATFORM=offscreen
 scripts/build.sh build
 (cd build && ctest --output-on-failure --timeout 600 -j2)
 
-scripts/build.sh build-asan -DKVR_CORE_ONLY=ON -DKVR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
-(cd build-asan && ctest --output-on-failure --timeout 600 -j2)
+scripts/build.sh build-sanitize -DKVR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+(cd build-sanitize && ctest --output-on-failure --timeout 600 -j2)
+
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKVR_CORE_ONLY=ON -DKVR_FUZZ=ON >/dev/null
+cmake --build build-fuzz --target kvr_fuzz_targets --parallel "$(nproc)"
+(cd build-fuzz && ctest -L fuzz --output-on-failure)
+scripts/fuzz.sh "${KVR_FUZZ_SECONDS:-30}" build-fuzz

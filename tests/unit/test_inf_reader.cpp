@@ -173,12 +173,85 @@ TEST(InfReader, AddressesFollowTheDottedAddressRule) {
             EXPECT_EQ(*field, stored) << value;
         }
     }
-    // An empty address takes the next label as its value (unparsable: empty);
-    // the next step then misses its label and takes its default.
+    // An empty address is recognised by the next label standing in its place;
+    // the next step keeps that label and its own value.
     const Read read = ReadBytes(File(head + "IP地址\t\t\n子网掩码\t\t255.0.0.0\n默认网关\t\t10.0.0.1\n"));
     EXPECT_EQ(read.configuration->m_ethernet.m_strIP, "");
-    EXPECT_EQ(read.configuration->m_ethernet.m_strMask, "255.255.255.0");
+    EXPECT_EQ(read.configuration->m_ethernet.m_strMask, "255.0.0.0");
     EXPECT_EQ(read.configuration->m_ethernet.m_strGateway, "10.0.0.1");
+}
+
+// Empty values that Save writes (an address the reader left empty, an empty
+// file version or background value) read back empty, and the entry after
+// them keeps its value. Found by fuzz_inf_reader: the next entry was lost.
+TEST(InfReader, EmptyValuesKeepTheNextEntry) {
+    const std::string flag = "用户配置/后台配置标志\t\t用户配置\n";
+    const std::string addresses =
+        "IP地址\t\t10.0.0.2\n子网掩码\t\t255.0.0.0\n默认网关\t\t10.0.0.1\nDNS1\t\t1.1.1.1\n"
+        "DNS2\t\t1.0.0.1\n\n";
+    auto without = [&](const std::string& value) {
+        std::string text = addresses;
+        return text.erase(text.find(value), std::string(value).size());
+    };
+    struct Case {
+        std::string text;
+        const char* field;
+        std::string CEthernet::*member;
+        const char* next;
+        std::string CEthernet::*nextMember;
+    };
+    const Case cases[] = {
+        {without("10.0.0.2"), "ip", &CEthernet::m_strIP, "255.0.0.0", &CEthernet::m_strMask},
+        {without("255.0.0.0"), "mask", &CEthernet::m_strMask, "10.0.0.1", &CEthernet::m_strGateway},
+        {without("10.0.0.1"), "gateway", &CEthernet::m_strGateway, "1.1.1.1", &CEthernet::m_strDNS1},
+        {without("1.1.1.1"), "dns1", &CEthernet::m_strDNS1, "1.0.0.1", &CEthernet::m_strDNS2},
+    };
+    for (const Case& c : cases) {
+        const Read read = ReadBytes(File(kUserHead.substr(0, kUserHead.find("IP地址")) + c.text +
+                                         "用户密码\tu\n\n自动回复开关\t\tclosed\n"));
+        const CEthernet& e = read.configuration->m_ethernet;
+        EXPECT_EQ(e.*c.member, "") << c.field;
+        EXPECT_EQ(e.*c.nextMember, c.next) << c.field;
+    }
+    // DNS2 empty: the user password after it is kept.
+    const Read dns2 = ReadBytes(File(kUserHead.substr(0, kUserHead.find("DNS2")) +
+                                     "DNS2\t\t\n\n用户密码\tu\n\n自动回复开关\t\topen\n"));
+    EXPECT_EQ(dns2.configuration->m_ethernet.m_strDNS2, "");
+    EXPECT_EQ(dns2.configuration->m_advance.m_strUserPassword, "u");
+    EXPECT_EQ(dns2.configuration->m_ipReport.m_nEnable, 1);
+
+    // An empty file version: the network name after it is kept.
+    const Read version = ReadBytes(File(flag + "产品型号代码\t\t1\n固件版本号\t\t1.2\n配置文件版本号\t\t\n\n"
+                                               "网络名称\t\tgw\n"));
+    EXPECT_EQ(version.configuration->m_equipment.m_strFileVersion, "");
+    EXPECT_EQ(version.configuration->m_ethernet.m_strName, "gw");
+
+    // Empty background values: the value after each is kept.
+    const std::string background = kBackgroundHead + "用户密码\t\n管理员密码\t\n\n自动回复开关\t\tclosed\n\n"
+                                                     "用户配置方式\t\t使用PC配置软件设置\n";
+    const Read rtu = ReadBytes(File(background + "工作模式\t\tModbus_RTU模式\n响应超时时间\t\t\n帧间间隔时间\t\t20\n"));
+    EXPECT_EQ(rtu.configuration->m_parameter.m_strValue1, "");
+    EXPECT_EQ(rtu.configuration->m_parameter.m_strValue2, "20");
+    const Read custom = ReadBytes(File(background + "工作模式\t\t自定义协议模式\n输入数据字节数\t\t\n"
+                                                    "输出数据字节数\t\t\n是否忽略单元标示符?\t\tno\n单元标示符\t\t5\n"));
+    EXPECT_EQ(custom.configuration->m_parameter.m_strValue1, "");
+    EXPECT_EQ(custom.configuration->m_parameter.m_strValue3, "");
+    EXPECT_EQ(custom.configuration->m_parameter.m_nUnitIdMode, 1);
+    EXPECT_EQ(custom.configuration->m_parameter.m_strValue2, "5");
+}
+
+// A zero byte ends a token's text, as the token buffer is a C string, so no
+// field read from a file holds one. Found by fuzz_inf_reader.
+TEST(InfReader, ZeroByteEndsATokensText) {
+    const std::string head = File(kUserHead);
+    const Read read = ReadBytes(head + Gbk("用户密码\t") + std::string("ab\0cd", 5) +
+                                File("\n\n自动回复开关\t\topen\n"));
+    EXPECT_EQ(read.configuration->m_advance.m_strUserPassword, "ab");
+    EXPECT_EQ(read.configuration->m_ipReport.m_nEnable, 1);
+    // A label followed by a zero byte and more is still the label.
+    const Read label = ReadBytes(head + Gbk("用户密码") + std::string("\0x\tu", 4) +
+                                 File("\n\n自动回复开关\t\topen\n"));
+    EXPECT_EQ(label.configuration->m_advance.m_strUserPassword, "u");
 }
 
 TEST(InfReader, PasswordsAndReportSwitch) {

@@ -12,7 +12,9 @@ namespace kvr::testing {
 
 template <typename Dialog>
 void WhenModal(std::function<void(Dialog*)> act) {
-    auto* timer = new QTimer;
+    // Owned by the application, so that a timer whose dialog never came is
+    // still deleted (LeakSanitizer would report it otherwise).
+    auto* timer = new QTimer(QCoreApplication::instance());
     timer->setInterval(5);
     auto done = std::make_shared<bool>(false);
     QObject::connect(timer, &QTimer::timeout, [timer, act, done] {
