@@ -71,9 +71,9 @@ CVR_508Dlg::CVR_508Dlg(AppState& state, QtUserInterface& ui, QWidget* parent)
             [this](int, int) { OnUserConfiguration(); });
 
     auto* buttons = new QVBoxLayout;
-    for (const ButtonSpec& spec : kButtons) {
-        auto* b = new QPushButton(Tr(spec.text), this);
-        b->setObjectName(ControlName(spec.controlId));
+    for (const ButtonSpec& entry : kButtons) {
+        auto* b = new QPushButton(Tr(entry.text), this);
+        b->setObjectName(ControlName(entry.controlId));
         b->setAutoDefault(false);
         buttons->addWidget(b);
     }

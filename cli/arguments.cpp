@@ -20,13 +20,13 @@ ParseResult ParseArguments(const std::vector<std::string>& args,
     std::vector<OptionSpec> known(options);
     known.push_back({"help", 'h', false});
     const auto byLong = [&](const std::string& name) -> const OptionSpec* {
-        for (const OptionSpec& spec : known)
-            if (spec.name == name) return &spec;
+        for (const OptionSpec& knownOption : known)
+            if (knownOption.name == name) return &knownOption;
         return nullptr;
     };
     const auto byShort = [&](char name) -> const OptionSpec* {
-        for (const OptionSpec& spec : known)
-            if (spec.shortName != '\0' && spec.shortName == name) return &spec;
+        for (const OptionSpec& knownOption : known)
+            if (knownOption.shortName != '\0' && knownOption.shortName == name) return &knownOption;
         return nullptr;
     };
 
@@ -42,26 +42,26 @@ ParseResult ParseArguments(const std::vector<std::string>& args,
             optionsEnded = true;
             continue;
         }
-        const OptionSpec* spec = nullptr;
+        const OptionSpec* knownOption = nullptr;
         std::optional<std::string> inlineValue;
         if (word.rfind("--", 0) == 0) {
             const std::size_t equals = word.find('=');
-            spec = byLong(word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2));
+            knownOption = byLong(word.substr(2, equals == std::string::npos ? std::string::npos : equals - 2));
             if (equals != std::string::npos) inlineValue = word.substr(equals + 1);
         } else if (word.size() == 2) {
-            spec = byShort(word[1]);
+            knownOption = byShort(word[1]);
         }
-        if (spec == nullptr) return {std::nullopt, "unknown option " + word};
-        if (!spec->takesValue) {
-            if (inlineValue) return {std::nullopt, "option --" + std::string(spec->name) + " takes no value"};
-            parsed.flags.emplace_back(spec->name);
+        if (knownOption == nullptr) return {std::nullopt, "unknown option " + word};
+        if (!knownOption->takesValue) {
+            if (inlineValue) return {std::nullopt, "option --" + std::string(knownOption->name) + " takes no value"};
+            parsed.flags.emplace_back(knownOption->name);
             continue;
         }
         if (!inlineValue) {
-            if (i + 1 >= args.size()) return {std::nullopt, "option --" + std::string(spec->name) + " needs a value"};
+            if (i + 1 >= args.size()) return {std::nullopt, "option --" + std::string(knownOption->name) + " needs a value"};
             inlineValue = args[++i];
         }
-        parsed.values[std::string(spec->name)] = *inlineValue;
+        parsed.values[std::string(knownOption->name)] = *inlineValue;
     }
     return {std::move(parsed), {}};
 }
