@@ -100,10 +100,10 @@ void CMyPropertyPage8::OnEnableClicked() {
 
 int CMyPropertyPage8::ReadInRange(KillFocusEdit& edit, int low, int high,
                                   const char* replacement) {
-    int value = ReadTypedNumber(edit.text().toStdString());
+    int value = AtoiValue(edit.text().toStdString());
     if (value < low || value > high) {
         edit.setText(QString::fromLatin1(replacement));
-        value = ReadTypedNumber(edit.text().toStdString());
+        value = AtoiValue(edit.text().toStdString());
     }
     return value;
 }

@@ -1,5 +1,7 @@
 #include "protocol/config_block.h"
 
+#include "model/decimal_text.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <limits>
@@ -152,17 +154,17 @@ void PutParameters(std::span<std::uint8_t> block, const CParameter& parameter) {
         PutU32(block, at, static_cast<std::uint32_t>(value));
     };
     if (parameter.m_nWorkMode == 0) {
-        putSigned(kRtuTimeoutAt, DecimalValue(parameter.m_strValue1));
-        putSigned(kRtuIntervalAt, DecimalValue(parameter.m_strValue2));
+        putSigned(kRtuTimeoutAt, AtoiValue(parameter.m_strValue1));
+        putSigned(kRtuIntervalAt, AtoiValue(parameter.m_strValue2));
     } else if (parameter.m_nWorkMode == 1) {
-        const std::int32_t input = DecimalValue(parameter.m_strValue1);
+        const std::int32_t input = AtoiValue(parameter.m_strValue1);
         for (std::size_t at : kInputCountWrittenAt) putSigned(at, input);
-        const std::int32_t output = DecimalValue(parameter.m_strValue3);
+        const std::int32_t output = AtoiValue(parameter.m_strValue3);
         for (std::size_t at : kOutputCountWrittenAt) putSigned(at, output);
         if (parameter.m_nUnitIdMode == 0) {
             block[kUnitIdAt] = kUnitIdIgnored;
         } else if (parameter.m_nUnitIdMode == 1) {
-            block[kUnitIdAt] = static_cast<std::uint8_t>(DecimalValue(parameter.m_strValue2) & 0xFF);
+            block[kUnitIdAt] = static_cast<std::uint8_t>(AtoiValue(parameter.m_strValue2) & 0xFF);
         }
     }
 }
@@ -228,30 +230,11 @@ std::vector<std::uint8_t> BuildWriteRequest(const CConfiguration& configuration,
     return request;
 }
 
-std::int32_t DecimalValue(std::string_view text) {
-    std::size_t i = 0;
-    auto isBlank = [](char c) {
-        return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r';
-    };
-    while (i < text.size() && isBlank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-    std::int64_t value = 0;
-    constexpr std::int64_t kLimit = std::int64_t{std::numeric_limits<std::int32_t>::max()} + 1;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = std::min(value * 10 + (text[i] - '0'), kLimit);
-    }
-    if (negative) value = -value;
-    return static_cast<std::int32_t>(
-        std::clamp<std::int64_t>(value, std::numeric_limits<std::int32_t>::min(),
-                                 std::numeric_limits<std::int32_t>::max()));
-}
-
 std::array<std::uint8_t, 4> DottedBytes(std::string_view text) {
     std::array<std::uint8_t, 4> bytes{};
     for (std::size_t part = 0; part < bytes.size(); ++part) {
         const std::size_t dot = text.find('.');
-        bytes[part] = static_cast<std::uint8_t>(DecimalValue(text.substr(0, dot)) & 0xFF);
+        bytes[part] = static_cast<std::uint8_t>(AtoiValue(text.substr(0, dot)) & 0xFF);
         if (dot == std::string_view::npos) break;
         text.remove_prefix(dot + 1);
     }

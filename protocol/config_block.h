@@ -51,13 +51,8 @@ bool FillConfigurationFromBlock(std::span<const std::uint8_t> reply, int mode,
 // layout is zero.
 std::vector<std::uint8_t> BuildWriteRequest(const CConfiguration& configuration, int mode);
 
-// The standard decimal conversion (atoi): leading blanks skipped, an optional
-// sign, digits up to the first non-digit; no digits give 0. Values beyond the
-// 32-bit range are held at its ends.
-std::int32_t DecimalValue(std::string_view text);
-
 // Four bytes of a dotted address text, first octet first: the text is split
-// at the dots into at most four parts, each converted like DecimalValue and
+// at the dots into at most four parts, each converted like AtoiValue and
 // kept to its low byte; missing parts are zero.
 std::array<std::uint8_t, 4> DottedBytes(std::string_view text);
 

@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "app/qt_text.h"
+#include "model/decimal_text.h"
 #include "report/core/listener_port.h"
 #include "report/report_table_model.h"
 
@@ -116,7 +117,7 @@ void ipAddrReport::SetListening(bool listening) {
     stopButton_->setEnabled(listening);
 }
 
-void ipAddrReport::ReadPortEdit() { listenerPort_ = report::ReadAtoi(portEdit_->text().toStdString()); }
+void ipAddrReport::ReadPortEdit() { listenerPort_ = AtoiValue(portEdit_->text().toStdString()); }
 
 bool ipAddrReport::eventFilter(QObject* watched, QEvent* event) {
     if (watched == portEdit_ && event->type() == QEvent::FocusOut) ReadPortEdit();

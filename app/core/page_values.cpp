@@ -1,27 +1,8 @@
 #include "app/core/page_values.h"
 
-#include <climits>
 #include <cstdint>
 
 namespace kvr {
-
-int ReadTypedNumber(std::string_view text) {
-    std::size_t i = 0;
-    auto blank = [](char c) { return c == ' ' || (c >= '\t' && c <= '\r'); };
-    while (i < text.size() && blank(text[i])) ++i;
-    bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) {
-        negative = text[i] == '-';
-        ++i;
-    }
-    const std::int64_t limit = negative ? -static_cast<std::int64_t>(INT_MIN) : INT_MAX;
-    std::int64_t value = 0;
-    for (; i < text.size() && text[i] >= '0' && text[i] <= '9'; ++i) {
-        value = value * 10 + (text[i] - '0');
-        if (value > limit) value = limit;  // the value stays saturated
-    }
-    return static_cast<int>(negative ? -value : value);
-}
 
 bool AddressTextKept(std::string_view text) {
     if (text.find('.') == std::string_view::npos) return !text.empty() && text.size() <= 3;
@@ -56,7 +37,7 @@ void RepairBackgroundParameters(CParameter& parameter) {
     }
     if (parameter.m_nWorkMode != 0 && parameter.m_nWorkMode != 1) parameter.m_nWorkMode = 0;
     auto outside = [](const std::string& text, int low, int high) {
-        const int value = ReadTypedNumber(text);
+        const int value = AtoiValue(text);
         return value < low || value > high;
     };
     if (parameter.m_nWorkMode == 0) {
@@ -80,7 +61,7 @@ std::optional<std::string_view> BackgroundValueReplacement(int workMode, Backgro
     Rule rule{0, 256, "256"};  // the third value in either mode
     if (value == BackgroundValue::kFirst) rule = rtu ? Rule{10, 60000, "300"} : Rule{0, 256, "256"};
     if (value == BackgroundValue::kSecond) rule = rtu ? Rule{0, 60000, "0"} : Rule{1, 247, "1"};
-    const int number = ReadTypedNumber(typed);
+    const int number = AtoiValue(typed);
     if (typed.empty() || number < rule.low || number > rule.high) return rule.replacement;
     return std::nullopt;
 }

@@ -8,15 +8,9 @@
 #include <string_view>
 
 #include "model/configuration.h"
+#include "model/decimal_text.h"
 
 namespace kvr {
-
-// Numbers typed into the pages are read the way the C library's atoi reads
-// them: leading blanks, an optional sign, then digits up to the first
-// non-digit; no digits give 0. Unlike atoi, a value beyond the int range
-// saturates at INT_MIN / INT_MAX instead of being undefined, so an over-long
-// number is out of every page's range rather than wrapping into it.
-int ReadTypedNumber(std::string_view text);
 
 // Replacement texts of the Ethernet page's five addresses.
 inline constexpr std::string_view kReplacementIp = "192.168.0.11";

@@ -383,18 +383,6 @@ TEST(BuildBlock, ReadBackGivesTheSameConfiguration) {
 
 // ---------------------------------------------------------------- helpers and small frames
 
-TEST(DecimalValue, ReadsLikeAtoi) {
-    struct Case {
-        const char* text;
-        std::int32_t value;
-    };
-    const Case cases[] = {{"", 0},          {"abc", 0},        {"42", 42},
-                          {"  42", 42},     {"\t7x", 7},       {"12abc", 12},
-                          {"-5", -5},       {"+3", 3},         {"- 3", 0},
-                          {"1 2", 1},       {"007", 7},        {"2147483647", INT_MAX},
-                          {"99999999999", INT_MAX},            {"-99999999999", INT_MIN}};
-    for (const Case& k : cases) EXPECT_EQ(DecimalValue(k.text), k.value) << '"' << k.text << '"';
-}
 
 TEST(DottedBytes, SplitsIntoAtMostFourParts) {
     struct Case {

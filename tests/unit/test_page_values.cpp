@@ -9,17 +9,6 @@
 namespace kvr {
 namespace {
 
-TEST(ReadTypedNumber, ReadsLikeAtoiAndSaturates) {
-    const std::pair<const char*, int> cases[] = {
-        {"", 0},          {"abc", 0},       {"12ab", 12},       {"  -5", -5},
-        {"+7", 7},        {"\t42", 42},     {"1 2", 1},         {"- 3", 0},
-        {"65535", 65535}, {"0012", 12},     {"2147483647", INT_MAX},
-        // Out of the int range: saturates, never wraps into a page's range.
-        {"4294967297", INT_MAX}, {"99999999999999999999", INT_MAX},
-        {"-2147483648", INT_MIN}, {"-99999999999", INT_MIN},
-    };
-    for (const auto& [text, value] : cases) EXPECT_EQ(ReadTypedNumber(text), value) << text;
-}
 
 TEST(AddressRepair, LooksOnlyAtPieceLengths) {
     const std::pair<const char*, bool> cases[] = {

@@ -167,18 +167,6 @@ TEST(ReportTable, DefaultCapacityIs65535Gateways) {
     EXPECT_EQ(table.Apply(DecodeReport(MakeReport(MacOf(0), kIp, "")), "t"), 0u);
 }
 
-TEST(ListenerPort, ReadsTheEditTheWayAtoiDoes) {
-    struct Case {
-        const char* text;
-        int value;
-    };
-    const Case cases[] = {
-        {"16800", 16800}, {"abc", 0},         {"", 0},           {"  42", 42},
-        {"12ab", 12},     {"+7", 7},          {"-1", -1},        {"- 1", 0},
-        {"0x10", 0},      {"99999999999", INT_MAX}, {"-99999999999", INT_MIN},
-    };
-    for (const Case& c : cases) EXPECT_EQ(ReadAtoi(c.text), c.value) << c.text;
-}
 
 TEST(ListenerPort, BindsTheLowSixteenBits) {
     EXPECT_EQ(BindPortOf(16800), 16800);

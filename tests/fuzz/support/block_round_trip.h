@@ -21,6 +21,7 @@
 #include <string>
 #include <vector>
 
+#include "model/decimal_text.h"
 #include "protocol/config_block.h"
 #include "protocol/frame.h"
 #include "support/fuzz_check.h"
@@ -88,7 +89,7 @@ inline std::string Address(const std::string& text, const std::string& allOnesTe
 }
 
 inline std::string Decimal(const std::string& text) {
-    return std::to_string(proto::DecimalValue(text));
+    return std::to_string(AtoiValue(text));
 }
 
 // Zero bytes of the layout: 92 to 94, 104 to 111 and 149 to 155 of the
@@ -184,7 +185,7 @@ inline void CheckBuiltBlock(FuzzedDataProvider& in, int mode) {
             p.m_strValue3 = Decimal(parameter.m_strValue3);
             int unitByte = 0;  // an unknown unit-identifier mode leaves the byte zero
             if (parameter.m_nUnitIdMode == 0) unitByte = 255;
-            if (parameter.m_nUnitIdMode == 1) unitByte = proto::DecimalValue(parameter.m_strValue2) & 0xFF;
+            if (parameter.m_nUnitIdMode == 1) unitByte = AtoiValue(parameter.m_strValue2) & 0xFF;
             p.m_nUnitIdMode = unitByte == 255 ? 0 : 1;
             if (unitByte != 255) p.m_strValue2 = std::to_string(unitByte);
         } else if (p.m_nWorkMode == 0) {
