@@ -5,13 +5,6 @@
 
 namespace kvr::report {
 
-std::string FormatMac(const std::array<std::uint8_t, 6>& mac) {
-    char text[18];
-    std::snprintf(text, sizeof text, "%02x-%02x-%02x-%02x-%02x-%02x", mac[0], mac[1], mac[2],
-                  mac[3], mac[4], mac[5]);
-    return text;
-}
-
 // Written with to_chars: these run for every report the listener takes.
 std::string FormatIp(const std::array<std::uint8_t, 4>& ip) {
     char text[16];

@@ -1,5 +1,7 @@
 #pragma once
 // The texts of a report row: how addresses, counts and times are written.
+// The MAC text is the device list's own (proto::FormatMac), so a gateway reads
+// the same in both windows.
 
 #include <array>
 #include <cstdint>
@@ -7,9 +9,6 @@
 #include <string>
 
 namespace kvr::report {
-
-// "%02x-%02x-%02x-%02x-%02x-%02x", lower-case hexadecimal.
-std::string FormatMac(const std::array<std::uint8_t, 6>& mac);
 
 // "%d.%d.%d.%d", first octet first.
 std::string FormatIp(const std::array<std::uint8_t, 4>& ip);

@@ -1,5 +1,6 @@
 #include "report/core/report_table.h"
 
+#include "protocol/discovery_codec.h"
 #include "report/core/report_format.h"
 
 namespace kvr::report {
@@ -22,7 +23,7 @@ std::optional<std::size_t> ReportTable::Apply(const ReportDatagram& report,
     ReportRowTexts& texts = row.texts;
     if (isNew) {
         texts[kColumnNumber] = std::to_string(index + 1);
-        texts[kColumnMac] = FormatMac(report.mac);
+        texts[kColumnMac] = proto::FormatMac(report.mac);
     }
     texts[kColumnPrevious] = std::move(texts[kColumnLatest]);
     texts[kColumnLatest] = timeText;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "protocol/discovery_codec.h"
 #include "report/core/report_datagram.h"
 #include "report/core/report_format.h"
 #include "report/core/report_table.h"
@@ -88,7 +89,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             KVR_FUZZ_CHECK(texts[kColumnNumber] == std::to_string(want.index + 1), texts[kColumnNumber]);
             KVR_FUZZ_CHECK(texts[kColumnName] == report.name, texts[kColumnName]);
             KVR_FUZZ_CHECK(texts[kColumnIp] == FormatIp(report.ip), texts[kColumnIp]);
-            KVR_FUZZ_CHECK(texts[kColumnMac] == FormatMac(report.mac), texts[kColumnMac]);
+            KVR_FUZZ_CHECK(texts[kColumnMac] == kvr::proto::FormatMac(report.mac), texts[kColumnMac]);
             KVR_FUZZ_CHECK(texts[kColumnCount] == FormatCount(want.count), texts[kColumnCount]);
             KVR_FUZZ_CHECK(texts[kColumnLatest] == time, texts[kColumnLatest]);
             const std::string previous = want.latest.empty() ? time : want.latest;

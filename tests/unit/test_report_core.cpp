@@ -4,6 +4,7 @@
 
 #include <climits>
 
+#include "protocol/discovery_codec.h"
 #include "report/core/listener_port.h"
 #include "report/core/report_datagram.h"
 #include "report/core/report_format.h"
@@ -80,7 +81,7 @@ TEST(ReportDatagram, BytesPastTheBufferAreIgnored) {
 }
 
 TEST(ReportFormat, RowTexts) {
-    EXPECT_EQ(FormatMac(kMac), "00-1a-b2-c3-d4-ff");
+    EXPECT_EQ(proto::FormatMac(kMac), "00-1a-b2-c3-d4-ff");
     EXPECT_EQ(FormatIp(kIp), "192.168.0.11");
     EXPECT_EQ(FormatIp({0, 0, 0, 0}), "0.0.0.0");
     EXPECT_EQ(FormatCount(1), " 1");
