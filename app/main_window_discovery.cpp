@@ -5,6 +5,7 @@
 #include <cstdlib>
 
 #include "app/appoint_ip_addr_dialog.h"
+#include "model/dotted_address.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
 #include "app/wait_dialog.h"
@@ -20,7 +21,7 @@ namespace {
 net::Endpoint BroadcastDestination() {
     net::Endpoint destination{net::kBroadcastAddress, proto::DEVICE_PORT};
     if (const char* demo = std::getenv("KVR_DEMO_BROADCAST")) {
-        const auto address = net::ParseInetAddr(demo);
+        const auto address = ParseDottedAddress(demo);
         if (address && (*address >> 24) == 127) destination.address = *address;
     }
     return destination;

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <fstream>
 
+#include "model/dotted_address.h"
 #include "protocol/socket.h"
 
 namespace kvr::cli {
@@ -18,7 +19,7 @@ std::string Trimmed(const std::string& text) {
 }  // namespace
 
 bool IsPlainIpv4(const std::string& text) {
-    const auto parsed = net::ParseInetAddr(text);
+    const auto parsed = ParseDottedAddress(text);
     return parsed && net::FormatAddress(*parsed) == text;
 }
 

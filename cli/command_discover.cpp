@@ -4,6 +4,7 @@
 #include <cstdlib>
 
 #include "cli/address_list.h"
+#include "model/dotted_address.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
@@ -34,7 +35,7 @@ constexpr const char* kHelp =
 net::Endpoint BroadcastDestination() {
     net::Endpoint destination{net::kBroadcastAddress, proto::DEVICE_PORT};
     if (const char* demo = std::getenv("KVR_DEMO_BROADCAST")) {
-        const auto address = net::ParseInetAddr(demo);
+        const auto address = ParseDottedAddress(demo);
         if (address && (*address >> 24) == 127) destination.address = *address;
     }
     return destination;

@@ -52,6 +52,8 @@ std::optional<std::uint32_t> ParseDottedAddress(std::string_view text) {
     std::size_t leadingCount = 0;
     std::size_t pos = 0;
     std::uint64_t value = 0;
+    // Like the C function, the text ends at a zero byte.
+    text = text.substr(0, text.find('\0'));
     for (;;) {
         if (pos >= text.size() || !IsDigit(text[pos])) return std::nullopt;
         if (!ReadPart(text, pos, value)) return std::nullopt;

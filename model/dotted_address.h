@@ -17,8 +17,8 @@ namespace kvr {
 // - every part but the last is at most 255; the last fills the bytes left:
 //   at most 0xFFFFFFFF for one part, 0xFFFFFF for two, 0xFFFF for three and
 //   0xFF for four;
-// - the text may end after the last part, or continue with white space and
-//   anything after it;
+// - the text may end after the last part (a zero byte ends it too), or
+//   continue with white space and anything after it;
 // - the all-ones result (255.255.255.255 and its spellings) is inet_addr's
 //   error value and does not parse either.
 // Gives the address in host order, or nullopt.

@@ -4,6 +4,7 @@
 #include <array>
 #include <thread>
 
+#include "model/dotted_address.h"
 #include "protocol/discovery_codec.h"
 
 namespace kvr::proto {
@@ -92,7 +93,7 @@ AtAddressResult SearchAtAddress(const std::string& address, DeviceList& devices,
     }
     // An address that does not parse is sent to as the all-ones address, the
     // value the standard parser returns for it.
-    const std::uint32_t destination = net::ParseInetAddr(address).value_or(net::kBroadcastAddress);
+    const std::uint32_t destination = ParseDottedAddress(address).value_or(net::kBroadcastAddress);
     if (!socket.Bind({net::kAnyAddress, settings.localPort})) return AtAddressResult::kSocketError;
     const auto request = BuildDiscoveryRequest();
     if (socket.SendTo(request, {destination, settings.port}) != static_cast<long>(request.size())) {

@@ -55,13 +55,6 @@ int PollFor(int fd, short events, std::chrono::milliseconds timeout) {
 
 }  // namespace
 
-std::optional<std::uint32_t> ParseInetAddr(std::string_view text) {
-    const std::string copy(text);
-    const in_addr_t parsed = inet_addr(copy.c_str());
-    if (parsed == INADDR_NONE) return std::nullopt;
-    return ntohl(parsed);
-}
-
 std::string FormatAddress(std::uint32_t address) {
     char text[16];
     std::snprintf(text, sizeof text, "%u.%u.%u.%u", (address >> 24) & 0xFFu,

@@ -22,11 +22,6 @@ inline constexpr std::uint32_t kAnyAddress = 0;
 inline constexpr std::uint32_t kBroadcastAddress = 0xFFFFFFFFu;
 inline constexpr std::uint32_t kLoopbackAddress = 0x7F000001u;
 
-// Parses a dotted IPv4 text the way inet_addr does (decimal, octal and hex
-// parts, one to four parts). The all-ones address parses to nullopt, as it is
-// inet_addr's error value.
-std::optional<std::uint32_t> ParseInetAddr(std::string_view text);
-
 // "a.b.c.d" of a host-order address.
 std::string FormatAddress(std::uint32_t address);
 

@@ -2,6 +2,7 @@
 
 #include <thread>
 
+#include "model/dotted_address.h"
 #include "protocol/frame.h"
 #include "protocol/reassembly.h"
 
@@ -13,7 +14,7 @@ Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net
         socket.Close();
         return Outcome::Failed(Step::kSocket);
     }
-    const std::optional<std::uint32_t> host = net::ParseInetAddr(address);
+    const std::optional<std::uint32_t> host = ParseDottedAddress(address);
     if (!host || !socket.Connect({*host, DEVICE_PORT}, kConnectBound)) {
         socket.Close();
         return Outcome::Failed(Step::kConnect, notConnectedMessage);

@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <sstream>
 
+#include "model/dotted_address.h"
 #include "protocol/socket.h"
 #include "res/gbk.h"
 
@@ -60,7 +61,7 @@ bool ParseValue(const std::string& key, const std::string& value, GatewayConfig*
         return true;
     }
     if (key == "ip") {
-        const auto address = net::ParseInetAddr(value);
+        const auto address = ParseDottedAddress(value);
         if (!address || (*address >> 24) != 127) return false;  // loopback only
         config->address = *address;
         return true;
@@ -121,7 +122,7 @@ bool ParseValue(const std::string& key, const std::string& value, GatewayConfig*
         const auto first = value.find(':');
         const auto second = value.find(':', first == std::string::npos ? first : first + 1);
         if (first == std::string::npos || second == std::string::npos) return false;
-        const auto target = net::ParseInetAddr(value.substr(0, first));
+        const auto target = ParseDottedAddress(value.substr(0, first));
         unsigned long port = 0, period = 0;
         if (!target || (*target >> 24) != 127 ||  // reports stay on the machine
             !ParseNumber(value.substr(first + 1, second - first - 1), &port) || port == 0 ||

@@ -9,6 +9,7 @@
 #include <span>
 
 #include "protocol/discovery_codec.h"
+#include "model/dotted_address.h"
 #include "protocol/frame.h"
 #include "protocol/socket.h"
 #include "support/fuzz_check.h"
@@ -40,7 +41,7 @@ void CheckForm(std::span<const std::uint8_t> datagram, SearchForm form) {
         KVR_FUZZ_CHECK(record->m_strIP.size() <= 15, record->m_strIP);
         KVR_FUZZ_CHECK(record->m_strIP == net::FormatAddress(reply->address), record->m_strIP);
         if (reply->address != net::kBroadcastAddress) {
-            KVR_FUZZ_CHECK(net::ParseInetAddr(record->m_strIP) == reply->address, record->m_strIP);
+            KVR_FUZZ_CHECK(ParseDottedAddress(record->m_strIP) == reply->address, record->m_strIP);
         }
         KVR_FUZZ_CHECK(record->m_strFirmware.size() <= 11, record->m_strFirmware);
         KVR_FUZZ_CHECK(record->m_strFileVersion.empty(), record->m_strFileVersion);

@@ -57,12 +57,7 @@ TEST(PrivateNetwork, ConnectToClosedPortFailsAtOnce) {
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1000ms);
 }
 
-TEST(InetAddr, ParsesLikeTheStandardParser) {
-    EXPECT_EQ(ParseInetAddr("192.168.0.11"), 0xC0A8000Bu);
-    EXPECT_EQ(ParseInetAddr("127.1"), 0x7F000001u);
-    EXPECT_EQ(ParseInetAddr("255.255.255.255"), std::nullopt);
-    EXPECT_EQ(ParseInetAddr("abc"), std::nullopt);
-    EXPECT_EQ(ParseInetAddr(""), std::nullopt);
+TEST(AddressText, FormatsDottedDecimal) {
     EXPECT_EQ(FormatAddress(0x7F000002u), "127.0.0.2");
 }
 

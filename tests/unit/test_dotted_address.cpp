@@ -70,6 +70,18 @@ TEST(DottedAddress, FollowsTheRulesOfInetAddr) {
     }
 }
 
+TEST(DottedAddress, AddressesOfTheSocketLayer) {
+    // The socket layer connects and searches with this parser too.
+    EXPECT_EQ(ParseDottedAddress("192.168.0.11"), 0xC0A8000Bu);
+    EXPECT_EQ(ParseDottedAddress("127.1"), 0x7F000001u);
+    EXPECT_EQ(ParseDottedAddress("255.255.255.255"), std::nullopt);
+    EXPECT_EQ(ParseDottedAddress("abc"), std::nullopt);
+    EXPECT_EQ(ParseDottedAddress(""), std::nullopt);
+    // A zero byte ends the text, as it ends the C string of inet_addr.
+    EXPECT_EQ(ParseDottedAddress(std::string_view("127.0.0.3\0junk", 14)), 0x7F000003u);
+    EXPECT_EQ(ParseDottedAddress(std::string_view("\0" "1.2.3.4", 8)), std::nullopt);
+}
+
 TEST(DottedAddress, AgreesWithThePlatformInetAddr) {
     // The table above plus combinations of awkward parts.
     const char* parts[] = {"0", "1", "255", "256", "0x", "0x1f", "0XFF", "017", "018", "",
