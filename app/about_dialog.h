@@ -1,14 +1,14 @@
 #pragma once
-// CAboutDlg: product name and version, opened from the application menu.
+// AboutDialog: product name and version, opened from the application menu.
 
 #include <QDialog>
 
 namespace kvr {
 
-class CAboutDlg : public QDialog {
+class AboutDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CAboutDlg(QWidget* parent = nullptr);
+    explicit AboutDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace kvr

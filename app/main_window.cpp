@@ -8,8 +8,8 @@
 #include <QVBoxLayout>
 
 #include "app/about_dialog.h"
-#include "app/core/device_selection.h"
-#include "app/qt_text.h"
+#include "flow/device_selection.h"
+#include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "res/text_ids.h"
 
@@ -37,12 +37,12 @@ constexpr ButtonSpec kButtons[] = {
 
 }  // namespace
 
-CVR_508Dlg::CVR_508Dlg(AppState& state, QtUserInterface& ui, QWidget* parent)
+MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state),
       ui_(ui) {
     setWindowTitle(QStringLiteral("KVR-508"));
-    setObjectName(QStringLiteral("CVR_508Dlg"));
+    setObjectName(QStringLiteral("MainWindow"));
 
     // The working configuration exists from the start, with its defaults.
     state_.EnsureConfiguration();
@@ -79,15 +79,15 @@ CVR_508Dlg::CVR_508Dlg(AppState& state, QtUserInterface& ui, QWidget* parent)
     }
     buttons->addStretch(1);
     button(1085)->setDefault(true);
-    connect(button(1085), &QPushButton::clicked, this, &CVR_508Dlg::OnSearch);
-    connect(button(1020), &QPushButton::clicked, this, &CVR_508Dlg::OnSearchAtIp);
-    connect(button(1087), &QPushButton::clicked, this, &CVR_508Dlg::OnUserConfiguration);
-    connect(button(1021), &QPushButton::clicked, this, &CVR_508Dlg::OnBackgroundConfiguration);
-    connect(button(1024), &QPushButton::clicked, this, &CVR_508Dlg::OnIpReport);
-    connect(button(1006), &QPushButton::clicked, this, &CVR_508Dlg::OnOpen);
-    connect(button(1108), &QPushButton::clicked, this, &CVR_508Dlg::OnSave);
+    connect(button(1085), &QPushButton::clicked, this, &MainWindow::OnSearch);
+    connect(button(1020), &QPushButton::clicked, this, &MainWindow::OnSearchAtIp);
+    connect(button(1087), &QPushButton::clicked, this, &MainWindow::OnUserConfiguration);
+    connect(button(1021), &QPushButton::clicked, this, &MainWindow::OnBackgroundConfiguration);
+    connect(button(1024), &QPushButton::clicked, this, &MainWindow::OnIpReport);
+    connect(button(1006), &QPushButton::clicked, this, &MainWindow::OnOpen);
+    connect(button(1108), &QPushButton::clicked, this, &MainWindow::OnSave);
     connect(button(2), &QPushButton::clicked, this, &QDialog::reject);
-    connect(button(1174), &QPushButton::clicked, this, &CVR_508Dlg::OnNew);
+    connect(button(1174), &QPushButton::clicked, this, &MainWindow::OnNew);
 
     // The platform's stand-in for the window's system menu: an application
     // menu with the About entry.
@@ -97,7 +97,7 @@ CVR_508Dlg::CVR_508Dlg(AppState& state, QtUserInterface& ui, QWidget* parent)
         QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
         QAction* about = menu->addAction(aboutText);
         about->setObjectName(QStringLiteral("aboutAction"));
-        connect(about, &QAction::triggered, this, &CVR_508Dlg::OnAbout);
+        connect(about, &QAction::triggered, this, &MainWindow::OnAbout);
     }
 
     auto* layout = new QGridLayout(this);
@@ -112,19 +112,19 @@ CVR_508Dlg::CVR_508Dlg(AppState& state, QtUserInterface& ui, QWidget* parent)
     ui_.SetParentWindow(this);
 }
 
-CVR_508Dlg::~CVR_508Dlg() { state_.ReleaseConfiguration(); }
+MainWindow::~MainWindow() { state_.ReleaseConfiguration(); }
 
-QPushButton* CVR_508Dlg::button(int controlId) const {
+QPushButton* MainWindow::button(int controlId) const {
     return findChild<QPushButton*>(ControlName(controlId));
 }
 
-void CVR_508Dlg::SetConfigurationButtonsEnabled(bool enabled) {
+void MainWindow::SetConfigurationButtonsEnabled(bool enabled) {
     button(1087)->setEnabled(enabled);
     button(1021)->setEnabled(enabled);
     button(1108)->setEnabled(enabled);
 }
 
-void CVR_508Dlg::FillDeviceList() {
+void MainWindow::FillDeviceList() {
     list_->clearContents();
     list_->setRowCount(static_cast<int>(state_.devices.size()));
     int row = 0;
@@ -142,12 +142,12 @@ void CVR_508Dlg::FillDeviceList() {
     }
 }
 
-void CVR_508Dlg::ResetSelectionAfterSearch() {
+void MainWindow::ResetSelectionAfterSearch() {
     EndSearch(state_);
     SetConfigurationButtonsEnabled(false);
 }
 
-void CVR_508Dlg::OnRowClicked(int row) {
+void MainWindow::OnRowClicked(int row) {
     switch (ClickDeviceRow(state_, row)) {
         case RowClick::kNothing:
             break;
@@ -160,8 +160,8 @@ void CVR_508Dlg::OnRowClicked(int row) {
     }
 }
 
-void CVR_508Dlg::OnAbout() {
-    CAboutDlg about(this);
+void MainWindow::OnAbout() {
+    AboutDialog about(this);
     about.exec();
 }
 

@@ -1,12 +1,12 @@
 #pragma once
-// CVR_508Dlg: the main window. It shows the device list and starts every
+// MainWindow: the main window. It shows the device list and starts every
 // other action from its buttons; the shared state lives in AppState. The
 // commands are defined beside their subsystem: main_window_discovery.cpp,
 // main_window_configuration.cpp, main_window_files.cpp, main_window_report.cpp.
 
 #include <QDialog>
 
-#include "app/core/app_state.h"
+#include "flow/app_state.h"
 
 class QPushButton;
 class QTableWidget;
@@ -15,11 +15,11 @@ namespace kvr {
 
 class QtUserInterface;
 
-class CVR_508Dlg : public QDialog {
+class MainWindow : public QDialog {
     Q_OBJECT
 public:
-    CVR_508Dlg(AppState& state, QtUserInterface& ui, QWidget* parent = nullptr);
-    ~CVR_508Dlg() override;
+    MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent = nullptr);
+    ~MainWindow() override;
 
     QTableWidget* deviceList() const { return list_; }
     QPushButton* button(int controlId) const;

@@ -1,13 +1,13 @@
 // The configuration commands of the main window: button 1087 and a double
 // click on a row open the user configuration, button 1021 the background one.
-#include "app/core/editing_flow.h"
+#include "flow/editing_flow.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
 
 namespace kvr {
 
-void CVR_508Dlg::OnUserConfiguration() { OpenConfiguration(state_, ui_, kUserMode); }
+void MainWindow::OnUserConfiguration() { OpenConfiguration(state_, ui_, kUserMode); }
 
-void CVR_508Dlg::OnBackgroundConfiguration() { OpenConfiguration(state_, ui_, kBackgroundMode); }
+void MainWindow::OnBackgroundConfiguration() { OpenConfiguration(state_, ui_, kBackgroundMode); }
 
 }  // namespace kvr

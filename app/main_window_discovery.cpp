@@ -4,11 +4,11 @@
 #include <QTableWidget>
 #include <cstdlib>
 
-#include "app/appoint_ip_addr_dialog.h"
+#include "app/address_search_dialog.h"
 #include "model/dotted_address.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
-#include "app/wait_dialog.h"
+#include "app/search_progress_dialog.h"
 #include "protocol/discovery.h"
 
 namespace kvr {
@@ -29,7 +29,7 @@ net::Endpoint BroadcastDestination() {
 
 }  // namespace
 
-void CVR_508Dlg::OnSearch() {
+void MainWindow::OnSearch() {
     state_.devices.clear();
     list_->setRowCount(0);
     button(1085)->setEnabled(false);
@@ -42,7 +42,7 @@ void CVR_508Dlg::OnSearch() {
         return;
     }
     {
-        CWait wait(search, this);
+        SearchProgressDialog wait(search, this);
         wait.exec();
     }
     state_.devices = std::move(search.devices());
@@ -51,8 +51,8 @@ void CVR_508Dlg::OnSearch() {
     ResetSelectionAfterSearch();
 }
 
-void CVR_508Dlg::OnSearchAtIp() {
-    CAppointIpAddr prompt(this);
+void MainWindow::OnSearchAtIp() {
+    AddressSearchDialog prompt(this);
     if (prompt.exec() != QDialog::Accepted) return;
     state_.selectedAddress = prompt.address();
 

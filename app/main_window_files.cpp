@@ -1,22 +1,22 @@
 // The main window's configuration file commands: New (1174), Open (1006)
-// and Save (1108). The flows themselves are app/core/config_files.
-#include "app/core/config_files.h"
+// and Save (1108). The flows themselves are flow/config_files.
+#include "flow/config_files.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
 
 namespace kvr {
 
-void CVR_508Dlg::OnNew() {
+void MainWindow::OnNew() {
     FlowContext context = MakeFlowContext(state_, ui_);
     NewConfiguration(context);
 }
 
-void CVR_508Dlg::OnOpen() {
+void MainWindow::OnOpen() {
     FlowContext context = MakeFlowContext(state_, ui_);
     OpenConfigurationFile(context);
 }
 
-void CVR_508Dlg::OnSave() {
+void MainWindow::OnSave() {
     FlowContext context = MakeFlowContext(state_, ui_);
     SaveConfigurationFile(context);
 }

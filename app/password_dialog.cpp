@@ -1,4 +1,4 @@
-#include "app/dialog_buttons.h"
+#include "widgets/dialog_buttons.h"
 #include "app/password_dialog.h"
 
 #include <QHBoxLayout>
@@ -8,7 +8,7 @@
 #include <QValidator>
 #include <QVBoxLayout>
 
-#include "app/qt_text.h"
+#include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "protocol/password_frame.h"
 #include "res/text_ids.h"
@@ -30,9 +30,9 @@ private:
 
 }  // namespace
 
-CPasswordValidate::CPasswordValidate(Attempt attempt, QWidget* parent)
+PasswordDialog::PasswordDialog(Attempt attempt, QWidget* parent)
     : QDialog(parent), attempt_(std::move(attempt)) {
-    setObjectName(QStringLiteral("CPasswordValidate"));
+    setObjectName(QStringLiteral("PasswordDialog"));
     setWindowTitle(Tr(text::kPasswordTitle));
     auto* prompt = new QLabel(Tr(text::kPasswordPrompt), this);
     prompt->setObjectName(ControlName(1128));
@@ -56,19 +56,19 @@ CPasswordValidate::CPasswordValidate(Attempt attempt, QWidget* parent)
     edit_->setFocus();
 }
 
-void CPasswordValidate::accept() {
+void PasswordDialog::accept() {
     m_strPassword = ToGbk(edit_->text());
     if (m_strPassword.size() > proto::kPasswordFieldSize) return;  // the edit never holds more
     if (attempt_ && attempt_(m_strPassword)) QDialog::accept();
 }
 
-void CPasswordValidate::reject() {
+void PasswordDialog::reject() {
     QDialog::reject();
     m_strPassword.clear();
 }
 
 bool QtUserInterface::RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) {
-    CPasswordValidate dialog(attempt, parent_);
+    PasswordDialog dialog(attempt, parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 

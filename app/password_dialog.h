@@ -1,5 +1,5 @@
 #pragma once
-// CPasswordValidate: "输入密码". Every confirmation hands the typed password
+// PasswordDialog: "输入密码". Every confirmation hands the typed password
 // (GBK, at most 20 bytes) to the attempt, which runs the password exchange;
 // the dialog closes with OK once the attempt says an answer arrived and
 // stays open on every failure (the attempt has shown its message).
@@ -12,12 +12,12 @@ class QLineEdit;
 
 namespace kvr {
 
-class CPasswordValidate : public QDialog {
+class PasswordDialog : public QDialog {
     Q_OBJECT
 public:
     using Attempt = std::function<bool(const std::string&)>;
 
-    explicit CPasswordValidate(Attempt attempt, QWidget* parent = nullptr);
+    explicit PasswordDialog(Attempt attempt, QWidget* parent = nullptr);
 
     // The password of the last confirmation; empty after Cancel.
     const std::string& password() const { return m_strPassword; }

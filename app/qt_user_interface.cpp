@@ -5,8 +5,8 @@
 #include <QMetaObject>
 #include <thread>
 
-#include "app/message_box.h"
-#include "app/qt_text.h"
+#include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 namespace kvr {
 

@@ -6,8 +6,8 @@
 #include <QPointer>
 #include <QWidget>
 
-#include "app/core/app_state.h"
-#include "app/core/user_interface.h"
+#include "flow/app_state.h"
+#include "flow/user_interface.h"
 
 namespace kvr {
 

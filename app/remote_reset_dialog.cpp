@@ -1,4 +1,4 @@
-#include "app/dialog_buttons.h"
+#include "widgets/dialog_buttons.h"
 #include "app/remote_reset_dialog.h"
 
 #include <QHBoxLayout>
@@ -6,14 +6,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "app/qt_text.h"
+#include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "res/text_ids.h"
 
 namespace kvr {
 
-CRemoteReset::CRemoteReset(QWidget* parent) : QDialog(parent) {
-    setObjectName(QStringLiteral("CRemoteReset"));
+RemoteResetDialog::RemoteResetDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("RemoteResetDialog"));
     setWindowTitle(Tr(text::kResetTitle));
     auto* question = new QLabel(Tr(text::kResetQuestion), this);
     question->setObjectName(ControlName(1172));
@@ -34,7 +34,7 @@ CRemoteReset::CRemoteReset(QWidget* parent) : QDialog(parent) {
 }
 
 bool QtUserInterface::ConfirmRemoteReset() {
-    CRemoteReset dialog(parent_);
+    RemoteResetDialog dialog(parent_);
     return dialog.exec() == QDialog::Accepted;
 }
 

@@ -1,15 +1,15 @@
 #pragma once
-// CRemoteReset: "远程复位" asks "是否复位远程设备?". Cancel is the default
+// RemoteResetDialog: "远程复位" asks "是否复位远程设备?". Cancel is the default
 // button, so Enter cancels.
 
 #include <QDialog>
 
 namespace kvr {
 
-class CRemoteReset : public QDialog {
+class RemoteResetDialog : public QDialog {
     Q_OBJECT
 public:
-    explicit CRemoteReset(QWidget* parent = nullptr);
+    explicit RemoteResetDialog(QWidget* parent = nullptr);
 };
 
 }  // namespace kvr

@@ -5,10 +5,10 @@
 #include <cstdio>
 #include <memory>
 
-#include "app/core/app_state.h"
-#include "app/core/read_configuration.h"
-#include "app/core/user_interface.h"
-#include "app/core/write_configuration.h"
+#include "flow/app_state.h"
+#include "flow/read_configuration.h"
+#include "flow/user_interface.h"
+#include "flow/write_configuration.h"
 #include "res/text_ids.h"
 #include "sim/simulator.h"
 

@@ -2,8 +2,8 @@
 // reader's rules (the window's Open) and prints what it holds; "new" writes a
 // file with the defaults of a new configuration (the window's Save with no
 // gateway selected).
-#include "app/core/config_files.h"
-#include "app/core/flow_context.h"
+#include "flow/config_files.h"
+#include "flow/flow_context.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/configuration_text.h"

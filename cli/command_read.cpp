@@ -1,8 +1,8 @@
 // read: reads the configuration of one or more gateways, and either saves it
 // as an *.inf file (the Save road of the window: type, read, file) or prints it.
-#include "app/core/config_files.h"
-#include "app/core/flow_context.h"
-#include "app/core/read_configuration.h"
+#include "flow/config_files.h"
+#include "flow/flow_context.h"
+#include "flow/read_configuration.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/configuration_text.h"

@@ -1,6 +1,6 @@
 // reset: the remote reset of one or more gateways (the command is the
 // confirmation the window asks for).
-#include "app/core/remote_reset.h"
+#include "flow/remote_reset.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"

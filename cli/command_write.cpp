@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/core/config_files.h"
-#include "app/core/flow_context.h"
-#include "app/core/remote_reset.h"
-#include "app/core/write_configuration.h"
+#include "flow/config_files.h"
+#include "flow/flow_context.h"
+#include "flow/remote_reset.h"
+#include "flow/write_configuration.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"

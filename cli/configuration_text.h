@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/app_state.h"
+#include "flow/app_state.h"
 
 namespace kvr::cli {
 

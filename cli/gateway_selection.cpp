@@ -1,6 +1,6 @@
 #include "cli/gateway_selection.h"
 
-#include "app/core/device_selection.h"
+#include "flow/device_selection.h"
 #include "protocol/discovery.h"
 #include "res/gbk.h"
 #include "res/text_ids.h"

@@ -6,7 +6,7 @@
 #include <mutex>
 #include <string>
 
-#include "app/core/app_state.h"
+#include "flow/app_state.h"
 
 namespace kvr::cli {
 

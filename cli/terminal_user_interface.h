@@ -10,7 +10,7 @@
 #include <string>
 #include <vector>
 
-#include "app/core/user_interface.h"
+#include "flow/user_interface.h"
 
 namespace kvr::cli {
 

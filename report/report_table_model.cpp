@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/qt_text.h"
+#include "widgets/qt_text.h"
 #include "res/text_ids.h"
 
 namespace kvr {

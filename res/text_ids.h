@@ -133,7 +133,7 @@ inline constexpr TextId kInfCustomModeValue = 177;       // "自定义协议模�
 // String resources: the password labels of the writer, with their TAB.
 inline constexpr TextId kStrUserPasswordFileLabel = 93;    // "用户密码\t"
 inline constexpr TextId kStrAdminPasswordFileLabel = 161;  // "管理员密码\t"
-// The configuration-type dialog (CDevice) items.
+// The configuration-type dialog (ConfigurationTypeDialog) items.
 inline constexpr TextId kTypeUserItem = 170;             // "用户配置"
 inline constexpr TextId kTypeBackgroundItem = 171;       // "后台配置"
 // Open and Save.

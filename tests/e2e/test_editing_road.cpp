@@ -19,16 +19,16 @@
 #include <QTest>
 #include <filesystem>
 
-#include "app/device_type_dialog.h"
-#include "app/ip_address_edit.h"
-#include "app/load_dialog.h"
+#include "app/configuration_type_dialog.h"
+#include "widgets/ip_address_edit.h"
+#include "app/save_or_download_dialog.h"
 #include "app/main_window.h"
 #include "app/password_dialog.h"
-#include "app/qt_text.h"
+#include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "app/remote_reset_dialog.h"
-#include "editor/my_property_sheet.h"
-#include "editor/property_page.h"
+#include "editor/configuration_sheet.h"
+#include "editor/sheet_page.h"
 #include "gui/support/when_modal.h"
 #include "protocol/config_block.h"
 #include "res/gbk.h"
@@ -127,14 +127,14 @@ protected:
     }
 
     static void AnswerPassword(const char* password) {
-        WhenModal<CPasswordValidate>([password](CPasswordValidate* prompt) {
+        WhenModal<PasswordDialog>([password](PasswordDialog* prompt) {
             Control<QLineEdit>(prompt, 1014)->setText(password);
             Control<QPushButton>(prompt, 1)->click();
         });
     }
 
     // On the sheet: one edit on every page, then OK, "下载" and the reset.
-    static void EditEveryPageAndDownload(CMyPropertySheet* sheet, int mode, bool* sheetSeen) {
+    static void EditEveryPageAndDownload(ConfigurationSheet* sheet, int mode, bool* sheetSeen) {
         *sheetSeen = true;
         EXPECT_EQ(sheet->pageCount(), mode == kBackgroundMode ? 4 : 3);
 
@@ -164,9 +164,9 @@ protected:
         }
         EXPECT_EQ(sheet->tabs()->currentIndex(), mode == kBackgroundMode ? 3 : 2);
 
-        WhenModal<CLoad>([](CLoad* choice) {
+        WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* choice) {
             Control<QRadioButton>(choice, 1010)->click();  // "下载"
-            WhenModal<CRemoteReset>([](CRemoteReset* reset) {
+            WhenModal<RemoteResetDialog>([](RemoteResetDialog* reset) {
                 Control<QPushButton>(reset, 1)->click();  // "确定"
             });
             Control<QPushButton>(choice, 1)->click();
@@ -177,7 +177,7 @@ protected:
     sim::Simulator simulator_;
     AppState state_;
     QtUserInterface ui_{state_};
-    CVR_508Dlg window_{state_, ui_};
+    MainWindow window_{state_, ui_};
     MessageRecorder messages_;
 };
 
@@ -185,7 +185,7 @@ TEST_F(EditingRoadTest, UserConfigurationAlongTheWholeRoad) {
     SearchAndClickTheRow();
     bool sheetSeen = false;
     AnswerPassword(kUserPassword);
-    WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+    WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
         EXPECT_EQ(sheet->windowTitle(), "用户参数配置");
         EditEveryPageAndDownload(sheet, kUserMode, &sheetSeen);
     });
@@ -213,7 +213,7 @@ TEST_F(EditingRoadTest, BackgroundConfigurationAlongTheWholeRoad) {
     SearchAndClickTheRow();
     bool sheetSeen = false;
     AnswerPassword(kBackgroundPassword);
-    WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+    WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
         EXPECT_EQ(sheet->windowTitle(), "后台参数配置");
         EditEveryPageAndDownload(sheet, kBackgroundMode, &sheetSeen);
     });
@@ -254,14 +254,14 @@ TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
     const std::string file = (folder / "new gateway").string();  // ".inf" is added
 
     // New user configuration; the report switched on in the sheet; OK, "保存".
-    WhenModal<CDevice>([&](CDevice* type) {
+    WhenModal<ConfigurationTypeDialog>([&](ConfigurationTypeDialog* type) {
         Control<QPushButton>(type, 1)->click();
-        WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+        WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             EXPECT_EQ(sheet->windowTitle(), "新建");
             sheet->tabs()->setCurrentIndex(2);
             Control<QCheckBox>(sheet->page(2), 1199)->click();
             Control<IpAddressEdit>(sheet->page(2), 1019)->setText("127.0.0.1");
-            WhenModal<CLoad>([&](CLoad* choice) {
+            WhenModal<SaveOrDownloadDialog>([&](SaveOrDownloadDialog* choice) {
                 EXPECT_TRUE(Control<QRadioButton>(choice, 1010)->isEnabled());
                 ChooseFile(file);
                 Control<QPushButton>(choice, 1)->click();  // "保存" is the default choice
@@ -279,14 +279,14 @@ TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
     WhenModal<QFileDialog>([&](QFileDialog* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
             ->setText(QString::fromStdString(file + ".inf"));
-        WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+        WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             sheetSeen = true;
             EXPECT_EQ(sheet->windowTitle(), "new gateway.inf");
             EXPECT_EQ(sheet->pageCount(), 3);
             AnswerPassword(kUserPassword);
-            WhenModal<CLoad>([](CLoad* choice) {
+            WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* choice) {
                 Control<QRadioButton>(choice, 1010)->click();
-                WhenModal<CRemoteReset>([](CRemoteReset* reset) { reset->reject(); });
+                WhenModal<RemoteResetDialog>([](RemoteResetDialog* reset) { reset->reject(); });
                 Control<QPushButton>(choice, 1)->click();
             });
             Control<QPushButton>(sheet, 1)->click();

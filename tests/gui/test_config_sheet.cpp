@@ -163,7 +163,7 @@ TEST(ConfigSheetRun, RunsModallyOverTheParentAndEndsWithCancel) {
     QtUserInterface ui(state);
     bool seen = false;
     QTimer::singleShot(0, [&] {
-        auto* sheet = qobject_cast<CMyPropertySheet*>(QApplication::activeModalWidget());
+        auto* sheet = qobject_cast<ConfigurationSheet*>(QApplication::activeModalWidget());
         ASSERT_NE(sheet, nullptr);
         seen = sheet->pageCount() == 4;
         sheet->findChild<QPushButton*>(ControlName(2))->click();

@@ -11,11 +11,11 @@
 #include <QTest>
 #include <QTimer>
 
-#include "app/appoint_ip_addr_dialog.h"
-#include "app/ip_address_edit.h"
+#include "app/address_search_dialog.h"
+#include "widgets/ip_address_edit.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
-#include "app/wait_dialog.h"
+#include "app/search_progress_dialog.h"
 #include "sim/simulator.h"
 
 namespace kvr {
@@ -45,7 +45,7 @@ protected:
     QString Cell(int row, int column) { return window.deviceList()->item(row, column)->text(); }
     bool Enabled(int id) { return window.button(id)->isEnabled(); }
     void SearchAt(const QString& address) {
-        OnNextDialog<CAppointIpAddr>([address](CAppointIpAddr* prompt) {
+        OnNextDialog<AddressSearchDialog>([address](AddressSearchDialog* prompt) {
             EXPECT_TRUE(prompt->addressEdit()->isEmpty());  // starts empty every time
             EXPECT_EQ(prompt->windowTitle(), "指定IP地址搜索设备");
             prompt->addressEdit()->setText(address);
@@ -56,7 +56,7 @@ protected:
 
     AppState state;
     QtUserInterface ui{state};
-    CVR_508Dlg window{state, ui};
+    MainWindow window{state, ui};
 };
 
 TEST_F(DiscoveryWindowTest, BroadcastSearchFillsTheListWhileTheWindowKeepsPainting) {
@@ -102,10 +102,10 @@ TEST_F(DiscoveryWindowTest, ProgressStandsAtSixtyForAGatewayAnsweringTheThirdReq
     ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
     proto::BroadcastSearch search;
     ASSERT_TRUE(search.Open());
-    CWait wait(search);
+    SearchProgressDialog wait(search);
     EXPECT_EQ(wait.windowTitle(), "请等待.....");
     EXPECT_EQ(wait.progressBar()->maximum(), 100);
-    EXPECT_EQ(wait.exec(), CWait::kSearchOver);
+    EXPECT_EQ(wait.exec(), SearchProgressDialog::kSearchOver);
     EXPECT_EQ(wait.progressBar()->value(), 60);
     ASSERT_EQ(search.devices().size(), 1u);
     EXPECT_EQ(search.devices()[0]->m_strNo, " 1");
@@ -160,7 +160,7 @@ TEST_F(DiscoveryWindowTest, SearchAtAddressWithoutAnswerOrCancelled) {
     state.devices.push_back(std::make_unique<CEquipment>());
     window.FillDeviceList();
 
-    OnNextDialog<CAppointIpAddr>([](CAppointIpAddr* prompt) { prompt->reject(); });
+    OnNextDialog<AddressSearchDialog>([](AddressSearchDialog* prompt) { prompt->reject(); });
     window.OnSearchAtIp();
     EXPECT_EQ(window.deviceList()->rowCount(), 1);  // cancelled: nothing changes
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 0);

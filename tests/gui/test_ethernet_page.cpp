@@ -1,6 +1,6 @@
 // The Ethernet page: address repairs, the method and DHCP, the name rules and
 // Enter, the changed flag.
-#include "app/ip_address_edit.h"
+#include "widgets/ip_address_edit.h"
 #include "gui/support/sheet_fixture.h"
 #include "res/gbk.h"
 

@@ -1,5 +1,5 @@
-// The dialogs of the file operations and of the end of editing: CLoad,
-// CClose, CDevice and the *.inf file dialogs, each through its
+// The dialogs of the file operations and of the end of editing: SaveOrDownloadDialog,
+// SaveChangesDialog, ConfigurationTypeDialog and the *.inf file dialogs, each through its
 // QtUserInterface member; and the main window's New, Open and Save.
 #include <gtest/gtest.h>
 
@@ -13,13 +13,13 @@
 #include <filesystem>
 #include <fstream>
 
-#include "app/close_dialog.h"
-#include "app/device_type_dialog.h"
-#include "app/load_dialog.h"
+#include "app/save_changes_dialog.h"
+#include "app/configuration_type_dialog.h"
+#include "app/save_or_download_dialog.h"
 #include "app/main_window.h"
-#include "app/qt_text.h"
+#include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
-#include "editor/my_property_sheet.h"
+#include "editor/configuration_sheet.h"
 #include "gui/support/when_modal.h"
 #include "res/gbk.h"
 
@@ -41,7 +41,7 @@ protected:
 
 TEST_F(FileDialogsTest, LoadOffersSaveOnlyUntilARowWasClicked) {
     for (const bool allowed : {false, true}) {
-        CLoad dialog(allowed);
+        SaveOrDownloadDialog dialog(allowed);
         EXPECT_EQ(dialog.windowTitle(), "KVR-508");
         EXPECT_EQ(dialog.choice(), 0);
         EXPECT_TRUE(Control<QRadioButton>(&dialog, 1009)->isChecked());
@@ -55,14 +55,14 @@ TEST_F(FileDialogsTest, LoadOffersSaveOnlyUntilARowWasClicked) {
 TEST_F(FileDialogsTest, LoadChoiceFollowsTheClickedRadioButton) {
     const std::pair<int, int> cases[] = {{1009, 0}, {1010, 1}, {1011, 2}};
     for (const auto& [radio, choice] : cases) {
-        WhenModal<CLoad>([radio](CLoad* dialog) {
+        WhenModal<SaveOrDownloadDialog>([radio](SaveOrDownloadDialog* dialog) {
             QTest::mouseClick(Control<QRadioButton>(dialog, 1011), Qt::LeftButton);
             QTest::mouseClick(Control<QRadioButton>(dialog, radio), Qt::LeftButton);
             Control<QPushButton>(dialog, 1)->click();
         });
         EXPECT_EQ(ui.ChooseSaveOrDownload(true), choice) << radio;
     }
-    WhenModal<CLoad>([](CLoad* dialog) {
+    WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* dialog) {
         QTest::mouseClick(Control<QRadioButton>(dialog, 1010), Qt::LeftButton);
         Control<QPushButton>(dialog, 2)->click();
     });
@@ -71,23 +71,23 @@ TEST_F(FileDialogsTest, LoadChoiceFollowsTheClickedRadioButton) {
 
 TEST_F(FileDialogsTest, CloseAsksWithYesAsDefault) {
     {
-        CClose dialog;
+        SaveChangesDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), "提示");
         EXPECT_TRUE(Control<QPushButton>(&dialog, 1)->isDefault());
         EXPECT_EQ(Control<QPushButton>(&dialog, 1)->text(), "是(&Y)");
         EXPECT_EQ(Control<QPushButton>(&dialog, 2)->text(), "否(&N)");
     }
-    WhenModal<CClose>([](CClose* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     EXPECT_TRUE(ui.AskSaveChangedConfiguration());
-    WhenModal<CClose>([](CClose* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     EXPECT_FALSE(ui.AskSaveChangedConfiguration());
-    WhenModal<CClose>([](CClose* dialog) { Control<QPushButton>(dialog, 2)->click(); });
+    WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { Control<QPushButton>(dialog, 2)->click(); });
     EXPECT_FALSE(ui.AskSaveChangedConfiguration());
 }
 
 TEST_F(FileDialogsTest, DeviceTypeOffersUserAndBackground) {
     {
-        CDevice dialog;
+        ConfigurationTypeDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), "选择配置方式");
         QComboBox* combo = Control<QComboBox>(&dialog, 1173);
         ASSERT_NE(combo, nullptr);
@@ -97,13 +97,13 @@ TEST_F(FileDialogsTest, DeviceTypeOffersUserAndBackground) {
         EXPECT_EQ(combo->currentIndex(), 0);
     }
     for (const int index : {0, 1}) {
-        WhenModal<CDevice>([index](CDevice* dialog) {
+        WhenModal<ConfigurationTypeDialog>([index](ConfigurationTypeDialog* dialog) {
             Control<QComboBox>(dialog, 1173)->setCurrentIndex(index);
             Control<QPushButton>(dialog, 1)->click();
         });
         EXPECT_EQ(ui.ChooseConfigurationType(), index);
     }
-    WhenModal<CDevice>([](CDevice* dialog) { Control<QPushButton>(dialog, 2)->click(); });
+    WhenModal<ConfigurationTypeDialog>([](ConfigurationTypeDialog* dialog) { Control<QPushButton>(dialog, 2)->click(); });
     EXPECT_EQ(ui.ChooseConfigurationType(), std::nullopt);
 }
 
@@ -147,7 +147,7 @@ TEST_F(FileDialogsTest, FileDialogsFilterConfigFiles) {
 }
 
 TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
-    CVR_508Dlg window(state, ui);
+    MainWindow window(state, ui);
     ui.SetParentWindow(&window);
     const std::string folder = std::filesystem::temp_directory_path() / "kvr-main-files";
     std::filesystem::create_directories(folder);
@@ -156,10 +156,10 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     // New, background type: the sheet opens with four tabs on the defaults.
     int tabs = 0;
     std::string name;
-    WhenModal<CDevice>([&](CDevice* dialog) {
+    WhenModal<ConfigurationTypeDialog>([&](ConfigurationTypeDialog* dialog) {
         Control<QComboBox>(dialog, 1173)->setCurrentIndex(1);
         Control<QPushButton>(dialog, 1)->click();
-        WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+        WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             tabs = sheet->pageCount();
             name = state.configuration->m_ethernet.m_strName;
             sheet->reject();
@@ -173,7 +173,7 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     EXPECT_EQ(state.configuration, nullptr);  // the sheet's Cancel discarded it
 
     // Save from the main window: the type dialog, then Save As.
-    WhenModal<CDevice>([file](CDevice* dialog) {
+    WhenModal<ConfigurationTypeDialog>([file](ConfigurationTypeDialog* dialog) {
         Control<QPushButton>(dialog, 1)->click();
         WhenModal<QFileDialog>([file](QFileDialog* files) { TypeFileName(files, file); });
     });
@@ -185,7 +185,7 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     QString caption;
     WhenModal<QFileDialog>([&](QFileDialog* files) {
         TypeFileName(files, file);
-        WhenModal<CMyPropertySheet>([&](CMyPropertySheet* sheet) {
+        WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             tabs = sheet->pageCount();
             caption = sheet->windowTitle();
             sheet->reject();

@@ -5,7 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "app/ip_address_edit.h"
+#include "widgets/ip_address_edit.h"
 
 namespace kvr {
 namespace {

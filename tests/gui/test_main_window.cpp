@@ -9,7 +9,7 @@
 #include <QTimer>
 
 #include "app/main_window.h"
-#include "app/message_box.h"
+#include "widgets/message_box.h"
 #include "app/qt_user_interface.h"
 #include "res/gbk.h"
 
@@ -27,7 +27,7 @@ protected:
 
     AppState state;
     QtUserInterface ui{state};
-    CVR_508Dlg window{state, ui};
+    MainWindow window{state, ui};
 };
 
 TEST_F(MainWindowTest, StartsWithDefaultsAndColumns) {

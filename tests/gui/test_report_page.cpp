@@ -2,7 +2,7 @@
 // target address, immediate stores and no changed flag.
 #include <QCheckBox>
 
-#include "app/ip_address_edit.h"
+#include "widgets/ip_address_edit.h"
 #include "gui/support/sheet_fixture.h"
 
 namespace kvr {

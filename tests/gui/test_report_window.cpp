@@ -17,10 +17,10 @@
 #include <functional>
 
 #include "app/main_window.h"
-#include "app/qt_text.h"
+#include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "protocol/socket.h"
-#include "report/ip_addr_report.h"
+#include "report/report_window.h"
 #include "report/make_report.h"
 #include "report/report_table_model.h"
 
@@ -47,11 +47,11 @@ T* Control(QWidget& window, int id) {
     return window.findChild<T*>(ControlName(id));
 }
 
-QString Cell(const ipAddrReport& window, int row, int column) {
+QString Cell(const ReportWindow& window, int row, int column) {
     return window.model()->index(row, column).data().toString();
 }
 
-void TypePort(ipAddrReport& window, const QString& text) {
+void TypePort(ReportWindow& window, const QString& text) {
     QLineEdit* edit = Control<QLineEdit>(window, 1014);
     edit->setText(text);
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
@@ -65,14 +65,14 @@ void SendReport(std::uint16_t port, const std::vector<std::uint8_t>& bytes) {
 }
 
 // Begins listening on a port the system chooses and returns it.
-std::uint16_t BeginOnFreePort(ipAddrReport& window) {
+std::uint16_t BeginOnFreePort(ReportWindow& window) {
     TypePort(window, QStringLiteral("abc"));
     Control<QPushButton>(window, 1196)->click();
     return window.boundPort().value_or(0);
 }
 
 TEST(ReportWindow, OpensIdleWithItsControlsAndColumns) {
-    ipAddrReport window;
+    ReportWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("IP地址报告"));
     EXPECT_FALSE(window.isModal());
     ASSERT_NE(Control<QLineEdit>(window, 1014), nullptr);
@@ -107,7 +107,7 @@ TEST(ReportWindow, OpensIdleWithItsControlsAndColumns) {
 }
 
 TEST(ReportWindow, PortEditIsReadWithAtoiRulesOnFocusLoss) {
-    ipAddrReport window;
+    ReportWindow window;
     const std::pair<const char*, int> cases[] = {{"12345", 12345}, {"abc", 0}, {" 80x", 80}, {"", 0}};
     for (const auto& [text, port] : cases) {
         TypePort(window, QString::fromUtf8(text));
@@ -116,7 +116,7 @@ TEST(ReportWindow, PortEditIsReadWithAtoiRulesOnFocusLoss) {
 }
 
 TEST(ReportWindow, ReportsFillRowsCentredAndUpdateInPlace) {
-    ipAddrReport window;
+    ReportWindow window;
     const std::uint16_t port = BeginOnFreePort(window);
     ASSERT_NE(port, 0) << "\"abc\" binds a port the system chooses";
     EXPECT_TRUE(window.listening());
@@ -159,7 +159,7 @@ TEST(ReportWindow, ReportsFillRowsCentredAndUpdateInPlace) {
 TEST(ReportWindow, PortInUseReturnsToIdleWithoutMessage) {
     net::Socket holder = net::Socket::Udp();
     ASSERT_TRUE(holder.Bind(net::Endpoint{net::kAnyAddress, 0}));
-    ipAddrReport window;
+    ReportWindow window;
     window.show();
     TypePort(window, QString::number(holder.LocalEndpoint()->port));
     Control<QPushButton>(window, 1196)->click();
@@ -171,8 +171,8 @@ TEST(ReportWindow, PortInUseReturnsToIdleWithoutMessage) {
 }
 
 TEST(ReportWindow, TwoWindowsOnTwoPortsKeepSeparateTables) {
-    ipAddrReport first;
-    ipAddrReport second;
+    ReportWindow first;
+    ReportWindow second;
     const std::uint16_t portA = BeginOnFreePort(first);
     const std::uint16_t portB = BeginOnFreePort(second);
     ASSERT_NE(portA, 0);
@@ -198,7 +198,7 @@ TEST(ReportWindow, TwoWindowsOnTwoPortsKeepSeparateTables) {
 }
 
 TEST(ReportWindow, SaysSoWhenTheTableIsFull) {
-    ipAddrReport window;
+    ReportWindow window;
     BeginOnFreePort(window);
     auto* note = window.findChild<QLabel*>(QStringLiteral("reportLimitNote"));
     ASSERT_NE(note, nullptr);
@@ -216,10 +216,10 @@ TEST(ReportWindow, SaysSoWhenTheTableIsFull) {
 TEST(ReportWindow, MainWindowOpensAnIndependentWindowPerClickAndFreesItAfterItsThread) {
     AppState state;
     QtUserInterface ui{state};
-    CVR_508Dlg main{state, ui};
+    MainWindow main{state, ui};
     main.button(1024)->click();
     main.button(1024)->click();
-    const QList<ipAddrReport*> windows = main.findChildren<ipAddrReport*>();
+    const QList<ReportWindow*> windows = main.findChildren<ReportWindow*>();
     ASSERT_EQ(windows.size(), 2);
     EXPECT_TRUE(windows[0]->isVisible());
     EXPECT_TRUE(windows[1]->isVisible());
@@ -231,11 +231,11 @@ TEST(ReportWindow, MainWindowOpensAnIndependentWindowPerClickAndFreesItAfterItsT
     ASSERT_TRUE(WaitUntil([&] { return windows[0]->model()->rowCount() == 1; }));
     EXPECT_EQ(windows[1]->model()->rowCount(), 0);
 
-    QPointer<ipAddrReport> closing = windows[0];
+    QPointer<ReportWindow> closing = windows[0];
     closing->close();
     EXPECT_FALSE(closing.isNull() ? false : closing->isVisible());
     ASSERT_TRUE(WaitUntil([&] { return closing.isNull(); }, 2000));
-    EXPECT_EQ(main.findChildren<ipAddrReport*>().size(), 1);
+    EXPECT_EQ(main.findChildren<ReportWindow*>().size(), 1);
 }
 
 }  // namespace

@@ -17,7 +17,7 @@
 #include "app/password_dialog.h"
 #include "app/qt_user_interface.h"
 #include "app/remote_reset_dialog.h"
-#include "editor/my_property_sheet.h"
+#include "editor/configuration_sheet.h"
 #include "res/gbk.h"
 #include "sim/simulator.h"
 
@@ -52,7 +52,7 @@ void WhenModalOpens(std::function<void(T&)> action) {
 }
 
 TEST(PasswordPrompt, TextsMaskedEditAndDefaultButton) {
-    CPasswordValidate dialog([](const std::string&) { return false; });
+    PasswordDialog dialog([](const std::string&) { return false; });
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("输入密码"));
     EXPECT_EQ(Control<QLabel>(dialog, 1128)->text(), QString::fromUtf8("连接该设备需密码验证,请输入密码:"));
     QLineEdit* edit = Control<QLineEdit>(dialog, 1014);
@@ -65,7 +65,7 @@ TEST(PasswordPrompt, TextsMaskedEditAndDefaultButton) {
 }
 
 TEST(PasswordPrompt, EditTakesAtMostTwentyGbkBytes) {
-    CPasswordValidate dialog([](const std::string&) { return false; });
+    PasswordDialog dialog([](const std::string&) { return false; });
     dialog.show();
     QLineEdit* edit = Control<QLineEdit>(dialog, 1014);
     QTest::keyClicks(edit, "abcdefghijklmnopqrstuvwxyz");
@@ -81,7 +81,7 @@ TEST(PasswordPrompt, EditTakesAtMostTwentyGbkBytes) {
 TEST(PasswordPrompt, StaysOpenUntilAnAttemptGetsAnAnswer) {
     std::vector<std::string> typed;
     int answerOn = 2;
-    CPasswordValidate dialog([&](const std::string& password) {
+    PasswordDialog dialog([&](const std::string& password) {
         typed.push_back(password);
         return static_cast<int>(typed.size()) == answerOn;
     });
@@ -98,7 +98,7 @@ TEST(PasswordPrompt, StaysOpenUntilAnAttemptGetsAnAnswer) {
 }
 
 TEST(PasswordPrompt, CancelEmptiesThePassword) {
-    CPasswordValidate dialog([](const std::string&) { return false; });
+    PasswordDialog dialog([](const std::string&) { return false; });
     dialog.show();
     QTest::keyClicks(Control<QLineEdit>(dialog, 1014), "pw");
     QTest::mouseClick(Control<QPushButton>(dialog, 1), Qt::LeftButton);
@@ -109,7 +109,7 @@ TEST(PasswordPrompt, CancelEmptiesThePassword) {
 }
 
 TEST(RemoteResetDialog, TextsAndEnterCancels) {
-    CRemoteReset dialog;
+    RemoteResetDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("远程复位"));
     EXPECT_EQ(Control<QLabel>(dialog, 1172)->text(), QString::fromUtf8("是否复位远程设备?"));
     EXPECT_EQ(Control<QPushButton>(dialog, 1)->text(), QString::fromUtf8("确定"));
@@ -119,7 +119,7 @@ TEST(RemoteResetDialog, TextsAndEnterCancels) {
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
-    CRemoteReset confirmed;
+    RemoteResetDialog confirmed;
     confirmed.show();
     QTest::mouseClick(Control<QPushButton>(confirmed, 1), Qt::LeftButton);
     EXPECT_EQ(confirmed.result(), QDialog::Accepted);
@@ -128,10 +128,10 @@ TEST(RemoteResetDialog, TextsAndEnterCancels) {
 TEST(RemoteResetDialog, QtUserInterfaceAsksWithIt) {
     AppState state;
     QtUserInterface ui(state);
-    WhenModalOpens<CRemoteReset>(
-        [](CRemoteReset& d) { QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton); });
+    WhenModalOpens<RemoteResetDialog>(
+        [](RemoteResetDialog& d) { QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton); });
     EXPECT_TRUE(ui.ConfirmRemoteReset());
-    WhenModalOpens<CRemoteReset>([](CRemoteReset& d) { QTest::keyClick(&d, Qt::Key_Return); });
+    WhenModalOpens<RemoteResetDialog>([](RemoteResetDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
     EXPECT_FALSE(ui.ConfirmRemoteReset());
 }
 
@@ -165,7 +165,7 @@ protected:
         window.FillDeviceList();
         window.OnRowClicked(0);
         // The sheet follows a successful read: note what it shows, then cancel it.
-        WhenModalOpens<CMyPropertySheet>([this](CMyPropertySheet& sheet) {
+        WhenModalOpens<ConfigurationSheet>([this](ConfigurationSheet& sheet) {
             sheetCaption = sheet.windowTitle();
             sheetMode = state.configMode;
             ASSERT_TRUE(state.configuration);
@@ -183,11 +183,11 @@ protected:
     std::unique_ptr<sim::Simulator> simulator;
     AppState state;
     QtUserInterface ui{state};
-    CVR_508Dlg window{state, ui};
+    MainWindow window{state, ui};
 };
 
 TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
-    WhenModalOpens<CPasswordValidate>([](CPasswordValidate& d) {
+    WhenModalOpens<PasswordDialog>([](PasswordDialog& d) {
         QTest::keyClicks(Control<QLineEdit>(d, 1014), "pw");
         QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton);
     });

@@ -4,11 +4,11 @@
 
 #include <memory>
 
-#include "app/core/device_selection.h"
-#include "app/core/editing_flow.h"
-#include "app/core/read_configuration.h"
-#include "app/core/remote_reset.h"
-#include "app/core/write_configuration.h"
+#include "flow/device_selection.h"
+#include "flow/editing_flow.h"
+#include "flow/read_configuration.h"
+#include "flow/remote_reset.h"
+#include "flow/write_configuration.h"
 #include "protocol/config_block.h"
 #include "protocol/frame.h"
 #include "res/text_ids.h"

@@ -22,7 +22,7 @@
 #include <utility>
 #include <vector>
 
-#include "app/core/user_interface.h"
+#include "flow/user_interface.h"
 
 namespace kvr::test {
 

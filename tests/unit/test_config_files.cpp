@@ -3,7 +3,7 @@
 
 #include <filesystem>
 
-#include "app/core/config_files.h"
+#include "flow/config_files.h"
 #include "model/inf_writer.h"
 #include "res/text_ids.h"
 #include "res/text_table.h"

@@ -1,7 +1,7 @@
 // A click on a device row: selection indices, password flags and address.
 #include <gtest/gtest.h>
 
-#include "app/core/device_selection.h"
+#include "flow/device_selection.h"
 #include "res/gbk.h"
 
 namespace kvr {

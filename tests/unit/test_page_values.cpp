@@ -4,7 +4,7 @@
 
 #include <climits>
 
-#include "app/core/page_values.h"
+#include "flow/page_values.h"
 
 namespace kvr {
 namespace {

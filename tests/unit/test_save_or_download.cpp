@@ -1,10 +1,10 @@
-// The end-of-editing choices: CLoad after OK in the sheet, CClose after
+// The end-of-editing choices: SaveOrDownloadDialog after OK in the sheet, SaveChangesDialog after
 // Cancel with changes, with a scripted user, a fake gateway and real files.
 #include <gtest/gtest.h>
 
 #include <filesystem>
 
-#include "app/core/save_or_download.h"
+#include "flow/save_or_download.h"
 #include "res/text_ids.h"
 #include "support/scripted_user_interface.h"
 #include "unit/support/inf_fixtures.h"

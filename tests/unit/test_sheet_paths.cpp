@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <vector>
 
-#include "app/core/sheet_paths.h"
+#include "flow/sheet_paths.h"
 #include "support/scripted_user_interface.h"
 
 namespace kvr {

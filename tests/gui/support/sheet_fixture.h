@@ -21,10 +21,10 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/core/app_state.h"
-#include "app/qt_text.h"
-#include "editor/my_property_sheet.h"
-#include "editor/property_page.h"
+#include "flow/app_state.h"
+#include "widgets/qt_text.h"
+#include "editor/configuration_sheet.h"
+#include "editor/sheet_page.h"
 #include "gui/support/message_box_catcher.h"
 #include "support/scripted_user_interface.h"
 
@@ -45,7 +45,7 @@ protected:
         state.configMode = mode;
         state.EnsureConfiguration();
         if (state.configCaption.empty()) state.configCaption = Text(mode == kUserMode ? 4179 : 4180);
-        sheet = std::make_unique<CMyPropertySheet>(state, ui);
+        sheet = std::make_unique<ConfigurationSheet>(state, ui);
         sheet->SetHelpAction([this] { ++helpRequests; });
         catcher.SetWindow(sheet.get());
         sheet->show();
@@ -123,7 +123,7 @@ protected:
     AppState state;
     ScriptedUserInterface ui;
     MessageBoxCatcher catcher;
-    std::unique_ptr<CMyPropertySheet> sheet;
+    std::unique_ptr<ConfigurationSheet> sheet;
     int helpRequests = 0;
 };
 

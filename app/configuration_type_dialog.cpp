@@ -1,0 +1,50 @@
+#include "widgets/dialog_buttons.h"
+#include "app/configuration_type_dialog.h"
+
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "widgets/qt_text.h"
+#include "app/qt_user_interface.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+
+ConfigurationTypeDialog::ConfigurationTypeDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("ConfigurationTypeDialog"));
+    // The texts of dialog template 143; the items come from the text table.
+    setWindowTitle(QStringLiteral("选择配置方式"));
+    auto* label = new QLabel(QStringLiteral("参数配置方式："), this);
+    label->setObjectName(ControlName(1114));
+    combo_ = new QComboBox(this);
+    combo_->setObjectName(ControlName(1173));
+    combo_->addItem(Tr(text::kTypeUserItem));
+    combo_->addItem(Tr(text::kTypeBackgroundItem));
+    combo_->setCurrentIndex(0);
+    const auto [ok, cancel] =
+        MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
+
+    auto* row = new QHBoxLayout;
+    row->addWidget(label);
+    row->addWidget(combo_, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(row);
+    layout->addLayout(buttons);
+}
+
+int ConfigurationTypeDialog::type() const { return combo_->currentIndex() == 1 ? 1 : 0; }
+
+std::optional<int> QtUserInterface::ChooseConfigurationType() {
+    ConfigurationTypeDialog dialog(parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.type();
+}
+
+}  // namespace kvr

@@ -1,0 +1,25 @@
+#pragma once
+// ConfigurationTypeDialog: the configuration-type choice of New and of Save from the main
+// window: combo box 1173 with "用户配置" and "后台配置". On OK the caller
+// builds the new configuration of that type (flow/config_files).
+
+#include <QDialog>
+
+class QComboBox;
+
+namespace kvr {
+
+class ConfigurationTypeDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit ConfigurationTypeDialog(QWidget* parent = nullptr);
+
+    // 0 user configuration, 1 background configuration.
+    int type() const;
+    QComboBox* typeCombo() const { return combo_; }
+
+private:
+    QComboBox* combo_ = nullptr;
+};
+
+}  // namespace kvr

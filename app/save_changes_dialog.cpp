@@ -1,0 +1,46 @@
+#include "widgets/dialog_buttons.h"
+#include "app/save_changes_dialog.h"
+
+#include <QApplication>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QVBoxLayout>
+
+#include "widgets/qt_text.h"
+#include "app/qt_user_interface.h"
+
+namespace kvr {
+
+SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SaveChangesDialog"));
+    // The texts of dialog template 148.
+    setWindowTitle(QStringLiteral("提示"));
+    auto* icon = new QLabel(this);
+    icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
+    auto* question = new QLabel(QStringLiteral("配置已更改，是否保存配置？"), this);
+    const auto [yes, no] =
+        MakeDialogButtons(this, QStringLiteral("是(&Y)"), QStringLiteral("否(&N)"));
+    no->setAutoDefault(false);
+
+    auto* message = new QHBoxLayout;
+    message->addWidget(icon, 0, Qt::AlignTop);
+    message->addWidget(question, 1);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(yes);
+    buttons->addWidget(no);
+    buttons->addStretch(1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(message);
+    layout->addLayout(buttons);
+    yes->setFocus();
+}
+
+bool QtUserInterface::AskSaveChangedConfiguration() {
+    SaveChangesDialog dialog(parent_);
+    return dialog.exec() == QDialog::Accepted;
+}
+
+}  // namespace kvr

@@ -1,0 +1,16 @@
+#pragma once
+// SaveChangesDialog: "配置已更改，是否保存配置？" after Cancel in the sheet when something
+// was changed. "是(&Y)" (the default) accepts; "否(&N)", Escape and the close
+// box reject. What the answer does is flow/save_or_download.
+
+#include <QDialog>
+
+namespace kvr {
+
+class SaveChangesDialog : public QDialog {
+    Q_OBJECT
+public:
+    explicit SaveChangesDialog(QWidget* parent = nullptr);
+};
+
+}  // namespace kvr

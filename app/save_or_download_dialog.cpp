@@ -1,0 +1,57 @@
+#include "widgets/dialog_buttons.h"
+#include "app/save_or_download_dialog.h"
+
+#include <QButtonGroup>
+#include <QHBoxLayout>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "widgets/message_box.h"
+#include "widgets/qt_text.h"
+#include "app/qt_user_interface.h"
+
+namespace kvr {
+
+SaveOrDownloadDialog::SaveOrDownloadDialog(bool downloadAllowed, QWidget* parent) : QDialog(parent) {
+    setObjectName(QStringLiteral("SaveOrDownloadDialog"));
+    setWindowTitle(kMessageCaption);
+    // The texts of dialog template 144.
+    const struct {
+        int id;
+        QString text;
+    } radios[] = {{1009, QStringLiteral("保存")},
+                  {1010, QStringLiteral("下载")},
+                  {1011, QStringLiteral("下载并保存")}};
+
+    group_ = new QButtonGroup(this);
+    auto* choices = new QVBoxLayout;
+    for (int index = 0; index < 3; ++index) {
+        auto* radio = new QRadioButton(radios[index].text, this);
+        radio->setObjectName(ControlName(radios[index].id));
+        radio->setEnabled(index == 0 || downloadAllowed);
+        group_->addButton(radio, index);
+        choices->addWidget(radio);
+    }
+    group_->button(m_nChoice)->setChecked(true);
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { m_nChoice = id; });
+
+    const auto [ok, cancel] =
+        MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
+
+    auto* buttons = new QVBoxLayout;
+    buttons->addWidget(ok);
+    buttons->addWidget(cancel);
+    buttons->addStretch(1);
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(choices, 1);
+    layout->addLayout(buttons);
+}
+
+std::optional<int> QtUserInterface::ChooseSaveOrDownload(bool downloadAllowed) {
+    SaveOrDownloadDialog dialog(downloadAllowed, parent_);
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.choice();
+}
+
+}  // namespace kvr

@@ -1,0 +1,122 @@
+#include "editor/configuration_sheet.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+
+#include "widgets/help.h"
+#include "widgets/qt_text.h"
+#include "editor/ethernet_page.h"
+#include "editor/password_page.h"
+#include "editor/report_page.h"
+#include "editor/background_page.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+
+namespace {
+
+QPushButton* AddButton(QWidget* sheet, QHBoxLayout* row, int controlId, TextId text) {
+    auto* button = new QPushButton(Tr(text), sheet);
+    button->setObjectName(ControlName(controlId));
+    row->addWidget(button);
+    // Enter must never press a button of the sheet.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+}  // namespace
+
+ConfigurationSheet::ConfigurationSheet(AppState& state, UserInterface& ui, QWidget* parent)
+    : QDialog(parent), state_(state), helpAction_(&OpenManual) {
+    setWindowTitle(FromGbk(state_.configCaption));
+    setObjectName(QStringLiteral("configSheet"));
+
+    tabs_ = new QTabWidget(this);
+    tabs_->setObjectName(QStringLiteral("sheetTabs"));
+    ethernet_ = new EthernetPage(state_, ui);
+    pages_.push_back(ethernet_);
+    pages_.push_back(new PasswordPage(state_));
+    pages_.push_back(new ReportPage(state_));
+    if (state_.configMode == kBackgroundMode) pages_.push_back(new BackgroundPage(state_));
+    for (SheetPage* page : pages_) tabs_->addTab(page, page->title());
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    QPushButton* ok = AddButton(this, buttons, 1, text::kSheetOk);
+    QPushButton* cancel = AddButton(this, buttons, 2, text::kSheetCancel);
+    QPushButton* help = AddButton(this, buttons, 9, text::kSheetHelp);
+    connect(ok, &QPushButton::clicked, this, &ConfigurationSheet::OnOk);
+    connect(cancel, &QPushButton::clicked, this, &ConfigurationSheet::reject);
+    connect(help, &QPushButton::clicked, this, &ConfigurationSheet::OnHelp);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(tabs_);
+    layout->addLayout(buttons);
+
+    // The Ethernet page is the start page.
+    current_ = 0;
+    ethernet_->Activate();
+    connect(tabs_, &QTabWidget::currentChanged, this, &ConfigurationSheet::OnTabChanged);
+
+    // The computed size, widened by 50 pixels at the same height; QDialog
+    // centres the sheet over its owner when it is shown.
+    adjustSize();
+    computedSize_ = size();
+    resize(computedSize_.width() + 50, computedSize_.height());
+}
+
+void ConfigurationSheet::ShowTab(int index) {
+    switching_ = true;
+    tabs_->setCurrentIndex(index);
+    switching_ = false;
+}
+
+void ConfigurationSheet::OnTabChanged(int index) {
+    if (switching_ || index == current_ || index < 0) return;
+    // The tab widget has already switched; a page that refuses to be left, or
+    // one that refuses to become current, puts the previous tab back.
+    if (!currentPage()->OnKillActive() || !page(index)->Activate()) {
+        ShowTab(current_);
+        return;
+    }
+    current_ = index;
+}
+
+void ConfigurationSheet::OnOk() {
+    if (finished_) return;
+    if (!currentPage()->OnKillActive()) return;
+    for (SheetPage* page : pages_) {
+        if (page->created() && !page->OnApply()) return;  // stays open on the current page
+    }
+    finished_ = true;
+    accept();
+}
+
+void ConfigurationSheet::OnHelp() {
+    if (helpAction_) helpAction_();
+}
+
+void ConfigurationSheet::reject() {
+    if (!finished_) {
+        finished_ = true;
+        ethernet_->OnCancel();
+    }
+    QDialog::reject();
+}
+
+void ConfigurationSheet::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // The focus moves to the page itself, so a focused field runs its
+        // check; the sheet stays open.
+        currentPage()->setFocus(Qt::OtherFocusReason);
+        event->accept();
+        return;
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace kvr

@@ -1,0 +1,64 @@
+#pragma once
+// ConfigurationSheet: the modal configuration sheet of one editing run. Its tabs
+// follow the configuration mode: Ethernet, passwords and IP report in user
+// configuration, plus the background parameters in background configuration.
+// OK runs the current page's OnKillActive and then the pages' OnApply (the
+// Ethernet page carries the OK path); Cancel, the close box and Escape run the
+// Ethernet page's OnCancel (the Cancel path). Enter never closes the sheet.
+
+#include <QDialog>
+#include <QSize>
+#include <functional>
+#include <vector>
+
+#include "flow/app_state.h"
+#include "flow/user_interface.h"
+
+class QPushButton;
+class QTabWidget;
+
+namespace kvr {
+
+class SheetPage;
+class EthernetPage;
+
+class ConfigurationSheet : public QDialog {
+    Q_OBJECT
+public:
+    // Builds the sheet for the current configuration mode, captioned with the
+    // configuration caption, and shows the Ethernet page.
+    ConfigurationSheet(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
+
+    QTabWidget* tabs() const { return tabs_; }
+    int pageCount() const { return static_cast<int>(pages_.size()); }
+    SheetPage* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
+    SheetPage* currentPage() const { return page(current_); }
+    // The size the layout computed, before the sheet was made 50 pixels wider.
+    QSize computedSize() const { return computedSize_; }
+
+    // What the Help button does (opens the manual unless replaced).
+    void SetHelpAction(std::function<void()> action) { helpAction_ = std::move(action); }
+
+    void OnOk();
+    void OnHelp();
+    void reject() override;
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    void OnTabChanged(int index);
+    void ShowTab(int index);
+
+    AppState& state_;
+    QTabWidget* tabs_ = nullptr;
+    EthernetPage* ethernet_ = nullptr;
+    std::vector<SheetPage*> pages_;  // owned by the tab widget
+    int current_ = 0;
+    bool switching_ = false;
+    bool finished_ = false;
+    QSize computedSize_;
+    std::function<void()> helpAction_;
+};
+
+}  // namespace kvr

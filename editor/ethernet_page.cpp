@@ -1,0 +1,179 @@
+#include "editor/ethernet_page.h"
+
+#include <QComboBox>
+#include <QGridLayout>
+#include <QLabel>
+
+#include "flow/page_values.h"
+#include "flow/sheet_paths.h"
+#include "widgets/ip_address_edit.h"
+#include "widgets/message_box.h"
+#include "widgets/qt_text.h"
+#include "widgets/focus_checked_edit.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr std::size_t kNameLimitBytes = 20;
+
+// The characters of |text| before its first space.
+QString UpToFirstSpace(const QString& text) {
+    const qsizetype space = text.indexOf(QLatin1Char(' '));
+    return space < 0 ? text : text.left(space);
+}
+
+std::size_t GbkBytes(const QString& text) { return GbkLength(text.toStdString()); }
+
+std::string OctetsText(const IpAddressEdit& control) {
+    const IpAddressEdit::Octets octets = control.octets();
+    return std::to_string(octets[0]) + '.' + std::to_string(octets[1]) + '.' +
+           std::to_string(octets[2]) + '.' + std::to_string(octets[3]);
+}
+
+}  // namespace
+
+EthernetPage::EthernetPage(AppState& state, UserInterface& ui, QWidget* parent)
+    : SheetPage(state, QStringLiteral("网络设置"), parent), ui_(ui) {
+    notice_ = new QLabel(QStringLiteral("注意：网络名称不可超过20个字符！"), this);
+    notice_->setObjectName(ControlName(1201));
+
+    const char* templateLabels[] = {"名称", "IP配置方式", "IP地址", "子网掩码",
+                                    "默认网关", "DNS1", "DNS2"};
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i] = new QLabel(QString::fromUtf8(templateLabels[i]), this);
+        labels_[i]->setObjectName(ControlName(1132 + static_cast<int>(i)));
+    }
+    nameLabel_ = labels_[0];
+
+    name_ = new FocusCheckedEdit(this);
+    name_->setObjectName(ControlName(1089));
+    connect(name_, &FocusCheckedEdit::focusLeft, this, &EthernetPage::OnKillfocusName);
+
+    method_ = new QComboBox(this);
+    method_->setObjectName(ControlName(1057));
+    connect(method_, &QComboBox::activated, this, &EthernetPage::OnSelendokIPMode);
+
+    const int addressIds[kAddressCount] = {1019, 1090, 1025, 1026, 1028};
+    for (int i = 0; i < kAddressCount; ++i) {
+        addresses_[i] = new IpAddressEdit(this);
+        addresses_[i]->setObjectName(ControlName(addressIds[i]));
+    }
+
+    auto* grid = new QGridLayout(this);
+    grid->addWidget(notice_, 0, 0, 1, 2);
+    grid->addWidget(labels_[0], 1, 0);
+    grid->addWidget(name_, 1, 1);
+    grid->addWidget(labels_[1], 2, 0);
+    grid->addWidget(method_, 2, 1);
+    for (int i = 0; i < kAddressCount; ++i) {
+        grid->addWidget(labels_[static_cast<std::size_t>(i) + 2], 3 + i, 0);
+        grid->addWidget(addresses_[i], 3 + i, 1, Qt::AlignLeft);
+    }
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(3 + kAddressCount, 1);
+}
+
+std::array<std::string*, EthernetPage::kAddressCount> EthernetPage::StoredAddresses(
+    CConfiguration& configuration) {
+    CEthernet& ethernet = configuration.m_ethernet;
+    return {&ethernet.m_strIP, &ethernet.m_strMask, &ethernet.m_strGateway, &ethernet.m_strDNS1,
+            &ethernet.m_strDNS2};
+}
+
+void EthernetPage::EnableAddresses(bool dhcp) {
+    addresses_[kIp]->setEnabled(!dhcp);
+    addresses_[kMask]->setEnabled(!dhcp);
+    addresses_[kGateway]->setEnabled(!dhcp);
+    addresses_[kDns1]->setEnabled(false);
+    addresses_[kDns2]->setEnabled(false);
+}
+
+void EthernetPage::ShowName(bool shown) {
+    name_->setVisible(shown);
+    nameLabel_->setVisible(shown);
+}
+
+void EthernetPage::OnInitDialog() {
+    method_->insertItem(0, Tr(text::kStaticConfiguration));
+    method_->insertItem(1, QStringLiteral("DHCP"));
+    if (state_.configuration) {
+        const int method = state_.configuration->m_ethernet.m_nIPMode;
+        if (method == 0 || method == 1) method_->setCurrentIndex(method);
+    }
+    const bool background = state_.configMode == kBackgroundMode;
+    ShowName(background);
+    notice_->setVisible(background);
+    setWindowTitle(Tr(text::kEthernetPageText));
+    for (std::size_t i = 0; i < labels_.size(); ++i) {
+        labels_[i]->setText(Tr(text::kEthernetNameLabel + static_cast<TextId>(i)));
+    }
+}
+
+bool EthernetPage::OnSetActive() {
+    if (!state_.configuration) return false;
+    CEthernet& ethernet = state_.configuration->m_ethernet;
+    RepairEthernet(ethernet);
+    method_->setCurrentIndex(ethernet.m_nIPMode);
+    const auto stored = StoredAddresses(*state_.configuration);
+    for (int i = 0; i < kAddressCount; ++i) addresses_[i]->setText(FromGbk(*stored[i]));
+    name_->setText(FromGbk(ethernet.m_strName));
+    ShowName(state_.configMode == kBackgroundMode);
+    EnableAddresses(ethernet.m_nIPMode == 1);
+    return true;
+}
+
+void EthernetPage::OnSelendokIPMode(int index) {
+    EnableAddresses(index == 1);
+    // The method itself is stored when the page is left.
+    if (state_.configuration && index != state_.configuration->m_ethernet.m_nIPMode) {
+        state_.configChanged = 1;
+    }
+}
+
+void EthernetPage::OnKillfocusName() {
+    if (!state_.configuration) return;
+    CEthernet& ethernet = state_.configuration->m_ethernet;
+    const std::string previous = ethernet.m_strName;
+    const QString typed = name_->text();
+    if (GbkBytes(typed) > kNameLimitBytes) {
+        ShowKvrMessage(this, Tr(text::kNameTooLong));
+        name_->clear();
+        return;
+    }
+    const QString taken = UpToFirstSpace(typed);
+    if (taken.size() != typed.size()) ShowKvrMessage(this, Tr(text::kNameHasSpace));
+    name_->setText(taken);
+    ethernet.m_strName = ToGbk(taken);
+    if (ethernet.m_strName != previous) state_.configChanged = 1;
+}
+
+bool EthernetPage::OnKillActive() {
+    if (!state_.configuration) return true;
+    CEthernet& ethernet = state_.configuration->m_ethernet;
+    if (method_->currentIndex() >= 0) ethernet.m_nIPMode = method_->currentIndex();
+
+    const std::string previousName = ethernet.m_strName;
+    const auto stored = StoredAddresses(*state_.configuration);
+    std::array<std::string, kAddressCount> previous;
+    for (int i = 0; i < kAddressCount; ++i) previous[i] = *stored[i];
+
+    for (int i = 0; i < kAddressCount; ++i) *stored[i] = OctetsText(*addresses_[i]);
+
+    const QString typed = name_->text();
+    const QString taken = UpToFirstSpace(typed);
+    name_->setText(taken);
+    ethernet.m_strName = GbkBytes(typed) > kNameLimitBytes ? std::string() : ToGbk(taken);
+
+    bool changed = ethernet.m_strName != previousName;
+    for (int i = 0; i < kAddressCount; ++i) changed = changed || *stored[i] != previous[i];
+    if (changed) state_.configChanged = 1;
+    return true;
+}
+
+bool EthernetPage::OnApply() { return SheetOkPath(state_, ui_); }
+
+void EthernetPage::OnCancel() { SheetCancelPath(state_, ui_); }
+
+}  // namespace kvr

@@ -1,0 +1,151 @@
+#include "editor/password_page.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "widgets/message_box.h"
+#include "widgets/qt_text.h"
+#include "widgets/focus_checked_edit.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+
+namespace {
+
+constexpr std::size_t kPasswordLimitBytes = 20;
+
+FocusCheckedEdit* PasswordEdit(QWidget* parent, int controlId) {
+    auto* edit = new FocusCheckedEdit(parent);
+    edit->setObjectName(ControlName(controlId));
+    edit->setEchoMode(QLineEdit::Password);
+    return edit;
+}
+
+QLabel* Label(QWidget* parent, const char* text, int controlId) {
+    auto* label = new QLabel(QString::fromUtf8(text), parent);
+    if (controlId != 0) label->setObjectName(ControlName(controlId));
+    return label;
+}
+
+}  // namespace
+
+PasswordPage::PasswordPage(AppState& state, QWidget* parent)
+    : SheetPage(state, QStringLiteral("密码设置"), parent) {
+    user_.stored = &CAdvance::m_strUserPassword;
+    admin_.stored = &CAdvance::m_strAdminPassword;
+
+    auto* notice = Label(this, "注意：密码不可超过20个字符！", 0);
+
+    auto* userGroup = new QGroupBox(this);
+    user_.entryEdit = PasswordEdit(userGroup, 1014);
+    user_.confirmEdit = PasswordEdit(userGroup, 1105);
+    auto* userGrid = new QGridLayout(userGroup);
+    userGrid->addWidget(Label(userGroup, "用户密码", 1166), 0, 0);
+    userGrid->addWidget(user_.entryEdit, 0, 1);
+    userGrid->addWidget(Label(userGroup, "确认密码", 1167), 1, 0);
+    userGrid->addWidget(user_.confirmEdit, 1, 1);
+
+    adminGroup_ = new QGroupBox(this);
+    adminGroup_->setObjectName(ControlName(1181));
+    admin_.entryEdit = PasswordEdit(adminGroup_, 1180);
+    admin_.confirmEdit = PasswordEdit(adminGroup_, 1015);
+    auto* adminGrid = new QGridLayout(adminGroup_);
+    adminGrid->addWidget(Label(adminGroup_, "管理员密码", 1182), 0, 0);
+    adminGrid->addWidget(admin_.entryEdit, 0, 1);
+    adminGrid->addWidget(Label(adminGroup_, "确认密码", 1183), 1, 0);
+    adminGrid->addWidget(admin_.confirmEdit, 1, 1);
+
+    warning_ = new QLabel(this);
+    warning_->setObjectName(ControlName(1200));
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(notice);
+    layout->addWidget(userGroup);
+    layout->addWidget(adminGroup_);
+    layout->addStretch(1);
+    layout->addWidget(warning_);
+
+    connect(user_.entryEdit, &FocusCheckedEdit::focusLeft, this, [this] { CheckLength(user_); });
+    connect(admin_.entryEdit, &FocusCheckedEdit::focusLeft, this, [this] { CheckLength(admin_); });
+    connect(user_.confirmEdit, &FocusCheckedEdit::focusLeft, this, [this] { CheckAgreement(user_); });
+    connect(admin_.confirmEdit, &FocusCheckedEdit::focusLeft, this,
+            [this] { CheckAgreement(admin_); });
+}
+
+void PasswordPage::ControlsToMembers() {
+    for (Pair* pair : {&user_, &admin_}) {
+        pair->entry = pair->entryEdit->text();
+        pair->confirmation = pair->confirmEdit->text();
+    }
+}
+
+void PasswordPage::MembersToControls() {
+    for (Pair* pair : {&user_, &admin_}) {
+        pair->entryEdit->setText(pair->entry);
+        pair->confirmEdit->setText(pair->confirmation);
+    }
+}
+
+void PasswordPage::OnInitDialog() {
+    // The edits are filled by OnSetActive, which follows at once.
+    adminGroup_->setVisible(state_.configMode == kBackgroundMode);
+}
+
+bool PasswordPage::OnSetActive() {
+    if (state_.configuration) {
+        for (Pair* pair : {&user_, &admin_}) {
+            pair->entry = pair->confirmation = FromGbk(state_.configuration->m_advance.*pair->stored);
+        }
+    }
+    MembersToControls();
+    return true;
+}
+
+void PasswordPage::CheckLength(Pair& pair) {
+    ControlsToMembers();
+    if (GbkLength(pair.entry.toStdString()) <= kPasswordLimitBytes) {
+        warning_->clear();
+        return;
+    }
+    warning_->setText(Tr(text::kPasswordTooLong));
+    pair.entry.clear();
+    MembersToControls();
+}
+
+void PasswordPage::CheckAgreement(Pair& pair) {
+    ControlsToMembers();
+    if (!state_.configuration) return;
+    const std::string stored = state_.configuration->m_advance.*pair.stored;
+    if (pair.entry != pair.confirmation) {
+        ShowKvrMessage(this, Tr(text::kPasswordsDiffer));
+        pair.entry.clear();
+        pair.confirmation.clear();
+        MembersToControls();
+    }
+    if (ToGbk(pair.entry) != stored) state_.configChanged = 1;
+}
+
+bool PasswordPage::StorePair(Pair& pair) {
+    std::string& stored = state_.configuration->m_advance.*pair.stored;
+    if (pair.entry == pair.confirmation && !pair.entry.isEmpty()) {
+        stored = ToGbk(pair.entry);
+        return true;
+    }
+    stored.clear();
+    if (pair.entry == pair.confirmation) return true;
+    ShowKvrMessage(this, Tr(text::kPasswordsDiffer));
+    pair.entry.clear();
+    pair.confirmation.clear();
+    MembersToControls();
+    return false;
+}
+
+bool PasswordPage::OnKillActive() {
+    if (!state_.configuration) return true;
+    ControlsToMembers();
+    return StorePair(user_) && StorePair(admin_);
+}
+
+}  // namespace kvr

@@ -1,0 +1,53 @@
+#pragma once
+// PasswordPage: the password page. Each password is typed twice; a pair is
+// stored only when both entries agree. The administrator pair is shown only in
+// background configuration (in user configuration it keeps the stored
+// administrator password unchanged).
+
+#include <QString>
+
+#include "editor/sheet_page.h"
+
+class QGroupBox;
+class QLabel;
+
+namespace kvr {
+
+class FocusCheckedEdit;
+
+class PasswordPage : public SheetPage {
+    Q_OBJECT
+public:
+    explicit PasswordPage(AppState& state, QWidget* parent = nullptr);
+
+    bool OnKillActive() override;
+
+protected:
+    void OnInitDialog() override;
+    bool OnSetActive() override;
+
+private:
+    // One password typed twice: the entry and confirmation edits, the page's
+    // members they exchange with, and the stored password of the pair.
+    struct Pair {
+        FocusCheckedEdit* entryEdit = nullptr;
+        FocusCheckedEdit* confirmEdit = nullptr;
+        QString entry;
+        QString confirmation;
+        std::string CAdvance::*stored = nullptr;
+    };
+
+    void ControlsToMembers();
+    void MembersToControls();
+    void CheckLength(Pair& pair);
+    void CheckAgreement(Pair& pair);
+    // Stores an agreeing pair; false (after the message) when it disagrees.
+    bool StorePair(Pair& pair);
+
+    Pair user_;
+    Pair admin_;
+    QGroupBox* adminGroup_ = nullptr;
+    QLabel* warning_ = nullptr;
+};
+
+}  // namespace kvr

@@ -1,0 +1,42 @@
+#pragma once
+// ReportPage: the gateway's automatic IP address report: whether it is
+// on, the target address and port, and the period. Every change lands in the
+// working configuration at once; nothing here sets the configuration changed
+// flag.
+
+#include "editor/sheet_page.h"
+
+class QCheckBox;
+
+namespace kvr {
+
+class IpAddressEdit;
+class FocusCheckedEdit;
+
+class ReportPage : public SheetPage {
+    Q_OBJECT
+public:
+    explicit ReportPage(AppState& state, QWidget* parent = nullptr);
+
+    void OnEnableClicked();
+    void OnKillfocusPort();
+    void OnKillfocusPeriod();
+    void OnTargetChanged();
+
+protected:
+    bool OnSetActive() override;
+
+private:
+    void EnableFields(bool enabled);
+    // Reads |edit| the atoi way; a value outside [low, high] puts
+    // |replacement| into the edit and is read again from it.
+    static int ReadInRange(FocusCheckedEdit& edit, int low, int high, const char* replacement);
+
+    QCheckBox* enable_ = nullptr;
+    IpAddressEdit* target_ = nullptr;
+    FocusCheckedEdit* port_ = nullptr;
+    FocusCheckedEdit* period_ = nullptr;
+    bool loading_ = false;
+};
+
+}  // namespace kvr

@@ -1,0 +1,178 @@
+#include "report/report_window.h"
+
+#include <QCloseEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTableView>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "widgets/qt_text.h"
+#include "model/decimal_text.h"
+#include "report/core/listener_port.h"
+#include "report/report_table_model.h"
+
+Q_DECLARE_METATYPE(std::shared_ptr<const kvr::report::ReportBatch>)
+
+namespace kvr {
+namespace {
+
+// Texts of the window's template (they are not in the text table).
+const char* const kTitle = "IP地址报告";
+const char* const kPortLabel = "本地监听端口：";
+const char* const kPortRange = "（1 ~ 65535）";
+const char* const kBegin = "开始";
+const char* const kStop = "结束";
+// Shown once the table is full and reports from new gateways are dropped.
+const char* const kTableFull = "已列出 %1 台网关，达到上限：新网关的报告未列入（已忽略 %2 条）";
+
+constexpr auto kClosePoll = std::chrono::milliseconds(25);
+
+}  // namespace
+
+ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
+    qRegisterMetaType<std::shared_ptr<const report::ReportBatch>>();
+    setObjectName(QStringLiteral("ReportWindow"));
+    setWindowTitle(QString::fromUtf8(kTitle));
+    setModal(false);
+
+    auto* portLabel = new QLabel(QString::fromUtf8(kPortLabel), this);
+    portEdit_ = new QLineEdit(this);
+    portEdit_->setObjectName(ControlName(1014));
+    portEdit_->setMaximumWidth(90);
+    portEdit_->installEventFilter(this);
+    portLabel->setBuddy(portEdit_);
+    auto* rangeLabel = new QLabel(QString::fromUtf8(kPortRange), this);
+
+    beginButton_ = new QPushButton(QString::fromUtf8(kBegin), this);
+    beginButton_->setObjectName(ControlName(1196));
+    beginButton_->setDefault(true);
+    stopButton_ = new QPushButton(QString::fromUtf8(kStop), this);
+    stopButton_->setObjectName(ControlName(1197));
+    stopButton_->setAutoDefault(false);
+
+    model_ = new ReportTableModel(this);
+    list_ = new QTableView(this);
+    list_->setObjectName(ControlName(1000));
+    list_->setModel(model_);
+    list_->verticalHeader()->setVisible(false);
+    list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() + 6);
+    list_->horizontalHeader()->setDefaultAlignment(Qt::AlignCenter);
+    list_->horizontalHeader()->setHighlightSections(false);
+    int tableWidth = 0;
+    for (int column = 0; column < model_->columnCount(); ++column) {
+        list_->setColumnWidth(column, ReportTableModel::ColumnWidth(column));
+        tableWidth += ReportTableModel::ColumnWidth(column);
+    }
+    list_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    list_->setShowGrid(true);
+    list_->setSortingEnabled(false);
+    list_->setWordWrap(false);
+
+    limitNote_ = new QLabel(this);
+    limitNote_->setObjectName(QStringLiteral("reportLimitNote"));
+    limitNote_->setWordWrap(true);
+    limitNote_->hide();
+
+    auto* controls = new QGridLayout;
+    controls->addWidget(portLabel, 0, 0);
+    controls->addWidget(portEdit_, 0, 1);
+    controls->addWidget(rangeLabel, 1, 1);
+    controls->addWidget(beginButton_, 0, 3);
+    controls->addWidget(stopButton_, 0, 4);
+    controls->setColumnStretch(2, 1);
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(controls);
+    layout->addWidget(list_, 1);
+    layout->addWidget(limitNote_);
+    resize(tableWidth + 60, 420);
+
+    connect(beginButton_, &QPushButton::clicked, this, &ReportWindow::OnBegin);
+    connect(stopButton_, &QPushButton::clicked, this, &ReportWindow::OnStop);
+    connect(this, &ReportWindow::rowsArrived, this, &ReportWindow::OnRowsArrived,
+            Qt::QueuedConnection);
+
+    portEdit_->setText(QString::number(report::kDefaultListenerPort));
+    listenerPort_ = report::kDefaultListenerPort;
+    SetListening(false);
+}
+
+ReportWindow::~ReportWindow() { listener_.reset(); }
+
+bool ReportWindow::listening() const { return stopButton_->isEnabled(); }
+
+std::optional<std::uint16_t> ReportWindow::boundPort() const {
+    return listener_ ? listener_->localPort() : std::nullopt;
+}
+
+void ReportWindow::SetListening(bool listening) {
+    portEdit_->setEnabled(!listening);
+    beginButton_->setEnabled(!listening);
+    stopButton_->setEnabled(listening);
+}
+
+void ReportWindow::ReadPortEdit() { listenerPort_ = AtoiValue(portEdit_->text().toStdString()); }
+
+bool ReportWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == portEdit_ && event->type() == QEvent::FocusOut) ReadPortEdit();
+    return QDialog::eventFilter(watched, event);
+}
+
+void ReportWindow::OnBegin() {
+    // Begin is the default button, so Enter in the port edit presses it
+    // without the edit losing the focus: read the edit here as well.
+    ReadPortEdit();
+    listener_.reset();  // the previous thread has ended before the table is cleared
+    const int generation = ++generation_;
+    model_->Clear();
+    limitNote_->hide();
+    SetListening(true);
+    listener_ = std::make_unique<report::ReportListener>(
+        [this, generation](report::ReportBatch&& batch) {
+            emit rowsArrived(generation,
+                             std::make_shared<const report::ReportBatch>(std::move(batch)));
+        });
+    // A socket that cannot be made or bound returns the window to idle; no message.
+    if (!listener_->Start(report::BindPortOf(listenerPort_))) SetListening(false);
+}
+
+void ReportWindow::OnStop() {
+    if (listener_) listener_->RequestStop();
+    SetListening(false);
+}
+
+void ReportWindow::OnRowsArrived(int generation,
+                                 std::shared_ptr<const report::ReportBatch> batch) {
+    if (generation != generation_ || !batch) return;
+    model_->ApplyBatch(*batch);
+    if (batch->dropped > 0) {
+        limitNote_->setText(QString::fromUtf8(kTableFull)
+                                .arg(batch->tableSize)
+                                .arg(static_cast<qulonglong>(batch->dropped)));
+        limitNote_->show();
+    }
+}
+
+void ReportWindow::reject() { close(); }
+
+void ReportWindow::closeEvent(QCloseEvent* event) {
+    if (listener_) listener_->RequestStop();
+    SetListening(false);
+    if (listener_ && listener_->running()) {
+        // Hide at once, but let the window be freed only after its thread
+        // has ended (within one receive time-out).
+        hide();
+        event->ignore();
+        QTimer::singleShot(kClosePoll, this, &ReportWindow::close);
+        return;
+    }
+    event->accept();
+}
+
+}  // namespace kvr
