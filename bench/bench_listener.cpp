@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "protocol/address_report.h"
 #include "protocol/socket.h"
 #include "report/core/report_datagram.h"
 #include "report/core/report_listener.h"
@@ -40,17 +41,15 @@ constexpr int kRounds = 5;
 std::vector<std::array<std::uint8_t, kvr::report::kReportDatagramSize>> MakeReports() {
     std::vector<std::array<std::uint8_t, kvr::report::kReportDatagramSize>> reports(kGateways);
     for (std::uint32_t n = 0; n < kGateways; ++n) {
-        auto& bytes = reports[n];
-        bytes.fill(0);
-        const std::uint8_t mac[6] = {0x00, 0x1a, 0x2b, static_cast<std::uint8_t>(n >> 16),
-                                     static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
-        std::copy(std::begin(mac), std::end(mac), bytes.begin() + kvr::report::kReportMacOffset);
-        const std::uint8_t ip[4] = {10, static_cast<std::uint8_t>(n >> 16),
-                                    static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
-        std::copy(std::begin(ip), std::end(ip), bytes.begin() + kvr::report::kReportIpOffset);
-        const int length = std::snprintf(reinterpret_cast<char*>(bytes.data() + kvr::report::kReportNameOffset),
-                                         kvr::report::kReportNameSize, "GW-%05u", n);
-        (void)length;
+        kvr::proto::AddressReport report;
+        report.mac = {0x00, 0x1a, 0x2b, static_cast<std::uint8_t>(n >> 16),
+                      static_cast<std::uint8_t>(n >> 8), static_cast<std::uint8_t>(n)};
+        report.ip = {10, static_cast<std::uint8_t>(n >> 16), static_cast<std::uint8_t>(n >> 8),
+                     static_cast<std::uint8_t>(n)};
+        char name[kvr::proto::kAddressReportNameSize];
+        std::snprintf(name, sizeof name, "GW-%05u", n);
+        report.name = name;
+        reports[n] = kvr::proto::EncodeAddressReport(report);
     }
     return reports;
 }

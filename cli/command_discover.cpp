@@ -1,10 +1,8 @@
 // discover: the broadcast search, or the search at one address; prints the
 // device list with the records and texts of the window's list.
 #include <atomic>
-#include <cstdlib>
 
 #include "cli/address_list.h"
-#include "model/dotted_address.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
@@ -28,18 +26,6 @@ constexpr const char* kHelp =
     "            record (also the administrator password and remote permission)\n"
     "\n"
     "Exit status: 0 gateways found, 1 none found or the search failed, 2 bad usage.\n";
-
-// As the window: KVR_DEMO_BROADCAST may aim the broadcast at a loopback
-// broadcast address for demos without a private network namespace; nothing
-// but a loopback address is taken.
-net::Endpoint BroadcastDestination() {
-    net::Endpoint destination{net::kBroadcastAddress, proto::DEVICE_PORT};
-    if (const char* demo = std::getenv("KVR_DEMO_BROADCAST")) {
-        const auto address = ParseDottedAddress(demo);
-        if (address && (*address >> 24) == 127) destination.address = *address;
-    }
-    return destination;
-}
 
 std::string DeviceText(const CEquipment& device) {
     const std::string* columns[] = {&device.m_strNo,  &device.m_strName, &device.m_strModel,
@@ -103,7 +89,7 @@ int RunDiscover(const Words& args) {
         }
     } else {
         proto::BroadcastSearchSettings settings;
-        settings.destination = BroadcastDestination();
+        settings.destination = proto::BroadcastDestination();
         proto::BroadcastSearch search(settings);
         if (!search.Open()) {
             PrintError("discover: the search could not use UDP port 10002");

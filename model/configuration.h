@@ -9,12 +9,9 @@
 #include <vector>
 
 #include "model/equipment.h"
+#include "model/product.h"
 
 namespace kvr {
-
-inline constexpr int kModelCodeKvr640Slim = 148206;
-inline constexpr int kModelCode26511 = 26511;
-inline constexpr int kModelCode26611 = 26611;
 
 class CEthernet {
 public:

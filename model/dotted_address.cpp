@@ -1,6 +1,8 @@
 #include "model/dotted_address.h"
 
-#include <array>
+#include <charconv>
+
+#include "model/decimal_text.h"
 
 namespace kvr {
 namespace {
@@ -74,6 +76,35 @@ std::optional<std::uint32_t> ParseDottedAddress(std::string_view text) {
     }
     if (address == 0xFFFFFFFFu) return std::nullopt;
     return address;
+}
+
+std::array<std::uint8_t, 4> DottedBytes(std::string_view text) {
+    std::array<std::uint8_t, 4> bytes{};
+    for (std::size_t part = 0; part < bytes.size(); ++part) {
+        const std::size_t dot = text.find('.');
+        bytes[part] = static_cast<std::uint8_t>(AtoiValue(text.substr(0, dot)) & 0xFF);
+        if (dot == std::string_view::npos) break;
+        text.remove_prefix(dot + 1);
+    }
+    return bytes;
+}
+
+// Written with to_chars: the report listener formats one for every report.
+std::string FormatDottedBytes(const std::array<std::uint8_t, 4>& octets) {
+    char text[16];
+    char* end = text;
+    for (std::size_t i = 0; i < octets.size(); ++i) {
+        if (i > 0) *end++ = '.';
+        end = std::to_chars(end, text + sizeof text, octets[i]).ptr;
+    }
+    return std::string(text, end);
+}
+
+std::string FormatDottedAddress(std::uint32_t address) {
+    return FormatDottedBytes({static_cast<std::uint8_t>(address >> 24),
+                              static_cast<std::uint8_t>(address >> 16),
+                              static_cast<std::uint8_t>(address >> 8),
+                              static_cast<std::uint8_t>(address)});
 }
 
 }  // namespace kvr

@@ -1,11 +1,16 @@
 #pragma once
-// The dotted-address rule of the records and the configuration file: a text
-// is an IPv4 address when the classic inet_addr conversion accepts it. This
-// is a self-contained copy of that conversion, so the model needs no socket
-// headers.
+// Dotted IPv4 address texts, both ways, in one place:
+// - the rule of the records and the configuration file: a text is an IPv4
+//   address when the classic inet_addr conversion accepts it (a
+//   self-contained copy of that conversion, so the model needs no socket
+//   headers);
+// - the four bytes a configuration block stores for a text;
+// - the "a.b.c.d" text of an address, as every list, file and block shows it.
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace kvr {
@@ -27,5 +32,16 @@ std::optional<std::uint32_t> ParseDottedAddress(std::string_view text);
 inline bool IsDottedAddress(std::string_view text) {
     return ParseDottedAddress(text).has_value();
 }
+
+// Four bytes of a dotted text, first octet first, as a configuration block
+// stores it: the text is split at the dots into at most four parts, each read
+// like AtoiValue and kept to its low byte; missing parts are zero. Total.
+std::array<std::uint8_t, 4> DottedBytes(std::string_view text);
+
+// "a.b.c.d" in decimal without leading zeros, first octet first.
+std::string FormatDottedBytes(const std::array<std::uint8_t, 4>& octets);
+
+// The same for a host-order address (the first octet in the high byte).
+std::string FormatDottedAddress(std::uint32_t address);
 
 }  // namespace kvr

@@ -63,19 +63,22 @@ public:
     Reader(std::string_view bytes, const FileLabels& labels, CConfiguration& configuration)
         : in_(bytes), labels_(labels), config_(configuration) {}
 
+    // The entries in the order the writer puts them; each step reads its
+    // label and value, and a step that misses its label leaves the fields to
+    // their defaults.
     int Run() {
-        const int mode = ReadMode();                            // A
-        if (mode == kBackgroundMode) SkipProductName();         // B
-        ReadModelCode();                                        // C
-        ReadVersions();                                         // D
-        ReadNameAndIpMode();                                    // E, F
-        ReadAddresses();                                        // G to K
-        ReadPasswordsAndSwitch();                               // L
+        const int mode = ReadMode();                              // user or background flag
+        if (mode == kBackgroundMode) SkipProductName();           // product name (not kept)
+        ReadModelCode();                                          // model code
+        ReadVersions();                                           // firmware and file version
+        ReadNameAndIpMode();                                      // network name, IP method
+        ReadAddresses();                                          // address, mask, gateway, DNS
+        ReadPasswordsAndSwitch();                                 // passwords, report switch
         if (config_.m_ipReport.m_nEnable == 1) {
-            ReadReportTarget();                                 // M
-            ReadReportPeriod();                                 // N
+            ReadReportTarget();                                   // report address and port
+            ReadReportPeriod();                                   // report period
         }
-        if (mode == kBackgroundMode) ReadBackgroundParameters();  // O
+        if (mode == kBackgroundMode) ReadBackgroundParameters();  // work mode and its values
         return mode;
     }
 

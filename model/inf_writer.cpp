@@ -7,7 +7,6 @@ namespace kvr {
 namespace {
 
 constexpr char kDefaultNetworkName[] = "Modbus_TCP";
-constexpr char kProductName[] = "KVR-640Slim";
 
 // Collects the lines with '\n' ends; the text-mode translation to CR LF is
 // done once at the end.
@@ -79,7 +78,7 @@ std::string WriteInf(const CConfiguration& configuration, const InfHeader& heade
 
     out.Coded(text::kInfFlagLabel, CodedLine(header.mode, Text(text::kInfUserModeValue),
                                              Text(text::kInfBackgroundModeValue)));
-    if (background) out.Entry(text::kInfProductNameLabel, kProductName);
+    if (background) out.Entry(text::kInfProductNameLabel, std::string(kProductName));
     out.Entry(text::kInfModelCodeLabel, std::to_string(configuration.m_nModelCode));
     out.Entry(text::kInfFirmwareLabel, header.firmware);
     out.Entry(text::kInfFileVersionLabel, configuration.m_equipment.m_strFileVersion);

@@ -1,10 +1,9 @@
 #include "protocol/config_block.h"
 
-#include "model/decimal_text.h"
-
 #include <algorithm>
-#include <cstdio>
-#include <limits>
+
+#include "model/decimal_text.h"
+#include "model/dotted_address.h"
 
 #include "protocol/frame.h"
 
@@ -55,11 +54,9 @@ std::string DecimalText(std::int32_t value) { return std::to_string(value); }
 
 // "a.b.c.d", or |replacement| for 255.255.255.255.
 std::string AddressText(Bytes block, std::size_t at, std::string_view replacement) {
-    const std::uint8_t a = block[at], b = block[at + 1], c = block[at + 2], d = block[at + 3];
-    if (a == 0xFF && b == 0xFF && c == 0xFF && d == 0xFF) return std::string(replacement);
-    char text[16];
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u", a, b, c, d);
-    return text;
+    const std::array<std::uint8_t, 4> octets = {block[at], block[at + 1], block[at + 2], block[at + 3]};
+    if (octets == std::array<std::uint8_t, 4>{0xFF, 0xFF, 0xFF, 0xFF}) return std::string(replacement);
+    return FormatDottedBytes(octets);
 }
 
 // A zero-padded text field: up to its first zero byte, or all of it.
@@ -171,9 +168,7 @@ void PutParameters(std::span<std::uint8_t> block, const CParameter& parameter) {
 
 }  // namespace
 
-bool IsBlockLayoutKnown(int modelCode) {
-    return modelCode != kModelCode26511 && modelCode != kModelCode26611;
-}
+bool IsBlockLayoutKnown(int modelCode) { return !IsOlderModel(modelCode); }
 
 std::uint32_t ReadCommand(int mode) {
     return mode == kBackgroundMode ? READ_CMD_BACKGROUND : READ_CMD_USER;
@@ -186,7 +181,7 @@ std::uint32_t WriteCommand(int mode) {
 std::vector<std::uint8_t> BuildReadRequest(int mode) { return BuildFrame(ReadCommand(mode), {}); }
 
 bool IsWriteConfirmed(std::span<const std::uint8_t> answer, int mode) {
-    return HasCommand(answer, WriteCommand(mode));
+    return ReplyMatches(answer, WriteCommand(mode));
 }
 
 std::size_t BlockSize(int mode) {
@@ -228,17 +223,6 @@ std::vector<std::uint8_t> BuildWriteRequest(const CConfiguration& configuration,
         PutReport(block, kReportAtUser, configuration.m_ipReport);
     }
     return request;
-}
-
-std::array<std::uint8_t, 4> DottedBytes(std::string_view text) {
-    std::array<std::uint8_t, 4> bytes{};
-    for (std::size_t part = 0; part < bytes.size(); ++part) {
-        const std::size_t dot = text.find('.');
-        bytes[part] = static_cast<std::uint8_t>(AtoiValue(text.substr(0, dot)) & 0xFF);
-        if (dot == std::string_view::npos) break;
-        text.remove_prefix(dot + 1);
-    }
-    return bytes;
 }
 
 }  // namespace kvr::proto

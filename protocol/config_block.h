@@ -1,5 +1,5 @@
 #pragma once
-// The configuration blocks of the KVR-640Slim gateway, both ways: the user
+// The configuration blocks of the supported gateway model, both ways: the user
 // block (command 0x25 read / 0x26 write, 60 bytes with the header) and the
 // background block (command 5 read / 6 write, 164 bytes with the header).
 // Pure functions: no sockets, no state. Texts are GBK bytes.
@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/configuration.h"
+#include "model/dotted_address.h"
 
 namespace kvr::proto {
 
@@ -51,9 +52,7 @@ bool FillConfigurationFromBlock(std::span<const std::uint8_t> reply, int mode,
 // layout is zero.
 std::vector<std::uint8_t> BuildWriteRequest(const CConfiguration& configuration, int mode);
 
-// Four bytes of a dotted address text, first octet first: the text is split
-// at the dots into at most four parts, each converted like AtoiValue and
-// kept to its low byte; missing parts are zero.
-std::array<std::uint8_t, 4> DottedBytes(std::string_view text);
+// Four bytes of a dotted address text, first octet first (the model's rule).
+using ::kvr::DottedBytes;
 
 }  // namespace kvr::proto

@@ -7,14 +7,14 @@
 
 namespace kvr::proto {
 
-ReadReply ReadBlock(net::Socket& socket, int mode) {
+ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeouts) {
     ReadReply reply;
     if (!SendRequest(socket, BuildReadRequest(mode))) {
         reply.outcome = Outcome::Failed(Step::kSend);
         return reply;
     }
-    BlockReceipt receipt = ReceiveBlock(socket);
-    if (!HasCommand(receipt.bytes, ReadCommand(mode))) {
+    BlockReceipt receipt = ReceiveBlock(socket, timeouts);
+    if (!ReplyMatches(receipt.bytes, ReadCommand(mode))) {
         reply.outcome = Outcome::Failed(Step::kWrongAnswer, text::kReadFailed);
     } else if (receipt.lastReceiveFailed || !receipt.complete) {
         reply.outcome = Outcome::Failed(Step::kReceive, text::kReadConnectionFailed);

@@ -9,6 +9,7 @@
 
 #include "protocol/outcome.h"
 #include "protocol/socket.h"
+#include "protocol/tcp_exchange.h"
 
 namespace kvr::proto {
 
@@ -17,14 +18,18 @@ struct ReadReply {
     std::vector<std::uint8_t> block;  // the whole reply, header included, when ok
 };
 
-// Sends the read request of |mode| and receives the block. Failures: send
-// (no message), another command or nothing at all (4020 "读取失败!"), the
-// last receive failed or the block never completed (4021), a block shorter
-// than the layout of the mode (4020).
-ReadReply ReadBlock(net::Socket& socket, int mode);
+// Sends the read request of |mode| and receives the block, pausing between
+// its pieces as |timeouts| says (each receive waits as long as the socket's
+// receive time-out, set when it was connected). Failures: send (no message),
+// another command or nothing at all (kReadFailed "读取失败!"), the last
+// receive failed or the block never completed (kReadConnectionFailed), a
+// block shorter than the layout of the mode (kReadFailed).
+ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeouts = {});
 
-// Sends |request| (a write request of |mode|) and receives the 16-byte answer.
-// Failures: send (5045), no answer (5046), another command (5047).
+// Sends |request| (a write request of |mode|) and receives the 16-byte answer,
+// within the socket's own send and receive time-outs. Failures: send
+// (kWriteSendFailed), no answer (kWriteNoAnswer), another command
+// (kWriteFailed).
 Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode);
 
 }  // namespace kvr::proto

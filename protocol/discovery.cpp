@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <cstdlib>
 #include <thread>
 
 #include "model/dotted_address.h"
@@ -30,7 +31,20 @@ bool WaitForDatagram(const net::Socket& socket, std::chrono::milliseconds quiet,
     return false;
 }
 
+bool IsLoopback(std::uint32_t address) { return (address >> 24) == 127; }
+
 }  // namespace
+
+net::Endpoint BroadcastDestinationFor(const char* demoBroadcast) {
+    net::Endpoint destination{net::kBroadcastAddress, DEVICE_PORT};
+    if (demoBroadcast != nullptr) {
+        const auto address = ParseDottedAddress(demoBroadcast);
+        if (address && IsLoopback(*address)) destination.address = *address;
+    }
+    return destination;
+}
+
+net::Endpoint BroadcastDestination() { return BroadcastDestinationFor(std::getenv("KVR_DEMO_BROADCAST")); }
 
 BroadcastSearch::BroadcastSearch(BroadcastSearchSettings settings) : settings_(settings) {}
 

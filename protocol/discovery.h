@@ -30,6 +30,15 @@ struct BroadcastSearchSettings {
     int receiveBufferBytes = 4 * 1024 * 1024;
 };
 
+// Where a broadcast search sends its requests: the limited broadcast,
+// except when the demo runs without a private network namespace and names a
+// loopback broadcast address (such as 127.255.255.255) in the environment
+// variable KVR_DEMO_BROADCAST. Only loopback addresses are taken, so nothing
+// can be aimed off the machine.
+net::Endpoint BroadcastDestination();
+// The same for a given value of that variable (nullptr: not set).
+net::Endpoint BroadcastDestinationFor(const char* demoBroadcast);
+
 // One broadcast search. Open() prepares the socket; Run() does the ticks.
 class BroadcastSearch {
 public:

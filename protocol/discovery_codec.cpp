@@ -48,7 +48,7 @@ std::optional<DiscoveryReply> ParseDiscoveryReply(std::span<const std::uint8_t> 
     // not carry read as zero and never as what an earlier datagram left.
     std::array<std::uint8_t, kDiscoveryReplySize> buffer{};
     std::copy_n(datagram.begin(), std::min(datagram.size(), buffer.size()), buffer.begin());
-    if (GetU32(buffer, 0) != DISCOVER_CMD) return std::nullopt;
+    if (!ReplyMatches(buffer, DISCOVER_CMD)) return std::nullopt;
 
     DiscoveryReply reply;
     reply.modelCode = GetU24(buffer, at::kModelCode);
@@ -88,7 +88,7 @@ std::unique_ptr<CEquipment> BuildDeviceRecord(const DiscoveryReply& reply, Searc
         std::snprintf(text, sizeof text, "%2d", position);
         number = text;
     }
-    std::string model = "KVR-640Slim";
+    std::string model(kProductName);
     if (!supported) model = Text(broadcast ? text::kOtherDevice : text::kUnsupportedAtAddress);
     std::string name = supported ? reply.name : Text(text::kUnsupportedBroadcast);
     const bool allowed = reply.remotePermission == 1;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "model/equipment.h"
+#include "model/product.h"
 
 namespace kvr::proto {
 
@@ -20,8 +21,8 @@ inline constexpr std::size_t kDiscoveryRequestSize = 8;
 inline constexpr std::size_t kDiscoveryReplySize = 68;
 // A broadcast search takes a datagram as a reply only from this length on.
 inline constexpr std::size_t kDiscoveryReplyMinimum = 16;
-// The model code of the supported gateway, "KVR-640Slim".
-inline constexpr std::uint32_t kSupportedModelCode = 148206;
+// The model code of the supported gateway (model/product.h).
+inline constexpr std::uint32_t kSupportedModelCode = kModelCodeKvr640Slim;
 inline constexpr std::size_t kDeviceNameSize = 20;
 
 // Offsets of the reply's fields.

@@ -62,8 +62,30 @@ std::vector<std::uint8_t> BuildFrame(std::uint32_t command, std::span<const std:
     return frame;
 }
 
+std::span<const std::uint8_t> FrameData(std::span<const std::uint8_t> frame) {
+    return frame.subspan(std::min(frame.size(), kHeaderSize));
+}
+
+void SetFrameCommand(std::span<std::uint8_t> frame, std::uint32_t command) {
+    PutU32(frame, 0, command);
+}
+
 bool HasCommand(std::span<const std::uint8_t> bytes, std::uint32_t command) {
     return bytes.size() >= 4 && GetU32(bytes, 0) == command;
+}
+
+bool ReplyMatches(std::span<const std::uint8_t> reply, std::uint32_t command,
+                  std::optional<std::uint32_t> length) {
+    if (!HasCommand(reply, command)) return false;
+    if (!length) return true;
+    return reply.size() >= kHeaderSize && GetU32(reply, 4) == *length;
+}
+
+std::array<std::uint8_t, kAnswerSize> BuildAnswer(std::uint32_t command, std::uint32_t length) {
+    std::array<std::uint8_t, kAnswerSize> answer{};
+    PutU32(answer, 0, command);
+    PutU32(answer, 4, length);
+    return answer;
 }
 
 }  // namespace kvr::proto

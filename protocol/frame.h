@@ -29,6 +29,12 @@ inline constexpr std::uint16_t DEVICE_PORT = 18801;
 
 inline constexpr std::size_t kHeaderSize = 8;
 
+// The short answer a gateway gives to a password, write or reset request (and
+// to a read it refuses): a header and eight zero bytes. Its length field is
+// kAcceptedAnswerLength when the gateway accepted the request.
+inline constexpr std::size_t kAnswerSize = 16;
+inline constexpr std::uint32_t kAcceptedAnswerLength = 8;
+
 // The eight-letter word that background password and reset frames carry.
 inline constexpr std::string_view kTagWord = "Korvatek";
 
@@ -57,7 +63,25 @@ std::optional<FrameHeader> DecodeHeader(std::span<const std::uint8_t> bytes);
 // A whole frame: header with |command| and the data's length, then the data.
 std::vector<std::uint8_t> BuildFrame(std::uint32_t command, std::span<const std::uint8_t> data);
 
+// The data of a frame: every byte after the header (none when |frame| is no
+// longer than the header).
+std::span<const std::uint8_t> FrameData(std::span<const std::uint8_t> frame);
+
+// Writes |command| over the command field of |frame| (as far as it reaches).
+void SetFrameCommand(std::span<std::uint8_t> frame, std::uint32_t command);
+
 // True when |bytes| starts with the four command bytes of |command|.
 bool HasCommand(std::span<const std::uint8_t> bytes, std::uint32_t command);
+
+// The one check of a reply against its request, used by every exchange: the
+// reply echoes the request's |command| in its first four bytes and, when the
+// exchange expects a |length|, carries it in the next four. A reply too short
+// to hold a checked field does not match; bytes after the checked fields play
+// no part.
+bool ReplyMatches(std::span<const std::uint8_t> reply, std::uint32_t command,
+                  std::optional<std::uint32_t> length = std::nullopt);
+
+// The short answer: header with |command| and |length|, then eight zero bytes.
+std::array<std::uint8_t, kAnswerSize> BuildAnswer(std::uint32_t command, std::uint32_t length);
 
 }  // namespace kvr::proto

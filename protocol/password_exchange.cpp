@@ -1,15 +1,14 @@
 #include "protocol/password_exchange.h"
 
 #include "protocol/password_frame.h"
-#include "protocol/tcp_exchange.h"
 
 namespace kvr::proto {
 
 PasswordExchange ExchangePassword(std::string_view address, int mode, std::string_view password,
-                                  PasswordMessages messages) {
+                                  PasswordMessages messages, const ExchangeTimeouts& timeouts) {
     PasswordExchange result;
     net::Socket socket;
-    result.outcome = OpenAndConnect(address, messages.notConnected, socket);
+    result.outcome = OpenAndConnect(address, messages.notConnected, socket, timeouts);
     if (!result.outcome.ok()) return result;
     if (!SendRequest(socket, BuildPasswordRequest(mode, password))) {
         result.outcome = Outcome::Failed(Step::kSend);

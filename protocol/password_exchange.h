@@ -9,6 +9,7 @@
 
 #include "protocol/outcome.h"
 #include "protocol/socket.h"
+#include "protocol/tcp_exchange.h"
 
 namespace kvr::proto {
 
@@ -26,8 +27,9 @@ struct PasswordMessages {
 };
 
 // Whether the gateway accepts the password is the caller's question
-// (IsPasswordReplyOk); this only transports.
+// (IsPasswordReplyOk); this only transports. The connection handed over keeps
+// the io time-outs of |timeouts|.
 PasswordExchange ExchangePassword(std::string_view address, int mode, std::string_view password,
-                                  PasswordMessages messages);
+                                  PasswordMessages messages, const ExchangeTimeouts& timeouts = {});
 
 }  // namespace kvr::proto

@@ -3,16 +3,24 @@
 // background, 36 bytes with the word "Korvatek") and the acceptance rule of
 // the gateway's 16-byte answer. Pure functions.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
 #include <string_view>
 #include <vector>
 
+#include "protocol/frame.h"
+
 namespace kvr::proto {
 
 inline constexpr std::size_t kPasswordFieldSize = 20;
-inline constexpr std::size_t kAnswerSize = 16;
+
+// 0x27 for the user mode, 7 for the background mode.
+std::uint32_t PasswordCommand(int mode);
+
+// |password| (GBK bytes) in a zero-filled 20-byte field, cut at 20 bytes.
+std::array<std::uint8_t, kPasswordFieldSize> PasswordField(std::string_view password);
 
 // The request of |mode| (user or background) carrying |password| (GBK bytes)
 // in a zero-filled 20-byte field; a longer password is cut at 20 bytes.

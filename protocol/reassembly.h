@@ -1,10 +1,12 @@
 #pragma once
 // The stop rule of the accumulating receive of a configuration block: the
 // reply is complete once 8 header bytes plus the header's length have
-// arrived. A pure function over the bytes received so far.
+// arrived. The gateway's side receives its requests by the same rule. Pure
+// functions over the bytes received so far.
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
 #include <span>
 
 namespace kvr::proto {
@@ -21,5 +23,13 @@ std::size_t AnnouncedReplySize(std::span<const std::uint8_t> received);
 
 // kComplete when |received| holds at least the announced reply.
 BlockProgress CheckBlockProgress(std::span<const std::uint8_t> received);
+
+// The size of the first whole frame at the start of |received|: 8 plus the
+// low 16 bits of its length field, with the data counted up to at most
+// |maxDataLength| bytes (a receiver that takes no more data than that reads
+// what follows as the next frame). nullopt while that many bytes have not
+// all arrived.
+std::optional<std::size_t> WholeFrameSize(std::span<const std::uint8_t> received,
+                                          std::size_t maxDataLength);
 
 }  // namespace kvr::proto

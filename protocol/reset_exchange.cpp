@@ -1,14 +1,13 @@
 #include "protocol/reset_exchange.h"
 
 #include "protocol/reset_frame.h"
-#include "protocol/tcp_exchange.h"
 #include "res/text_ids.h"
 
 namespace kvr::proto {
 
-Outcome ResetGateway(std::string_view address) {
+Outcome ResetGateway(std::string_view address, const ExchangeTimeouts& timeouts) {
     net::Socket socket;
-    const Outcome connected = OpenAndConnect(address, text::kResetNotConnected, socket);
+    const Outcome connected = OpenAndConnect(address, text::kResetNotConnected, socket, timeouts);
     if (!connected.ok()) return connected;
     if (!SendRequest(socket, BuildResetRequest())) return Outcome::Failed(Step::kSend);
     const auto answer = ReceiveAnswer(socket);

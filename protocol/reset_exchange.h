@@ -5,11 +5,13 @@
 #include <string_view>
 
 #include "protocol/outcome.h"
+#include "protocol/tcp_exchange.h"
 
 namespace kvr::proto {
 
-// Failures: socket (no message), no connection (4032), send (no message),
-// no answer or an answer without 00 00 00 0A (5065 "远程复位失败").
-Outcome ResetGateway(std::string_view address);
+// Failures: socket (no message), no connection (kResetNotConnected), send (no
+// message), no answer or an answer without 00 00 00 0A (kResetFailed
+// "远程复位失败").
+Outcome ResetGateway(std::string_view address, const ExchangeTimeouts& timeouts = {});
 
 }  // namespace kvr::proto

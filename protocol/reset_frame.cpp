@@ -10,6 +10,6 @@ std::vector<std::uint8_t> BuildResetRequest() {
     return BuildFrame(RESET_CMD, tag);
 }
 
-bool IsResetConfirmed(std::span<const std::uint8_t> answer) { return HasCommand(answer, RESET_CMD); }
+bool IsResetConfirmed(std::span<const std::uint8_t> answer) { return ReplyMatches(answer, RESET_CMD); }
 
 }  // namespace kvr::proto

@@ -15,8 +15,9 @@
 
 #include <cerrno>
 #include <cstring>
-#include <cstdio>
 #include <utility>
+
+#include "model/dotted_address.h"
 
 namespace kvr::net {
 namespace {
@@ -55,12 +56,7 @@ int PollFor(int fd, short events, std::chrono::milliseconds timeout) {
 
 }  // namespace
 
-std::string FormatAddress(std::uint32_t address) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%u.%u.%u.%u", (address >> 24) & 0xFFu,
-                  (address >> 16) & 0xFFu, (address >> 8) & 0xFFu, address & 0xFFu);
-    return text;
-}
+std::string FormatAddress(std::uint32_t address) { return FormatDottedAddress(address); }
 
 Socket::~Socket() { Close(); }
 

@@ -22,7 +22,7 @@ inline constexpr std::uint32_t kAnyAddress = 0;
 inline constexpr std::uint32_t kBroadcastAddress = 0xFFFFFFFFu;
 inline constexpr std::uint32_t kLoopbackAddress = 0x7F000001u;
 
-// "a.b.c.d" of a host-order address.
+// "a.b.c.d" of a host-order address (the model's FormatDottedAddress).
 std::string FormatAddress(std::uint32_t address);
 
 class Socket {

@@ -8,14 +8,15 @@
 
 namespace kvr::proto {
 
-Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket) {
+Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
+                       const ExchangeTimeouts& timeouts) {
     socket = net::Socket::Tcp();
-    if (!socket || !socket.SetReceiveTimeout(kIoTimeout) || !socket.SetSendTimeout(kIoTimeout)) {
+    if (!socket || !socket.SetReceiveTimeout(timeouts.io) || !socket.SetSendTimeout(timeouts.io)) {
         socket.Close();
         return Outcome::Failed(Step::kSocket);
     }
     const std::optional<std::uint32_t> host = ParseDottedAddress(address);
-    if (!host || !socket.Connect({*host, DEVICE_PORT}, kConnectBound)) {
+    if (!host || !socket.Connect({*host, DEVICE_PORT}, timeouts.connect)) {
         socket.Close();
         return Outcome::Failed(Step::kConnect, notConnectedMessage);
     }
@@ -26,13 +27,13 @@ bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request) {
     return socket.Send(request, true) == static_cast<long>(request.size());
 }
 
-std::optional<std::array<std::uint8_t, 16>> ReceiveAnswer(net::Socket& socket) {
-    std::array<std::uint8_t, 16> answer{};
+std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(net::Socket& socket) {
+    std::array<std::uint8_t, kAnswerSize> answer{};
     if (socket.Receive(answer) <= 0) return std::nullopt;
     return answer;
 }
 
-BlockReceipt ReceiveBlock(net::Socket& socket, std::chrono::milliseconds pause) {
+BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeTimeouts& timeouts) {
     BlockReceipt receipt;
     receipt.bytes.reserve(kMaxBlockReceives * kBlockChunkSize);
     std::array<std::uint8_t, kBlockChunkSize> chunk;
@@ -46,7 +47,7 @@ BlockReceipt ReceiveBlock(net::Socket& socket, std::chrono::milliseconds pause) 
             break;
         }
         if (n == 0) break;  // the gateway closed the connection
-        if (i + 1 < kMaxBlockReceives) std::this_thread::sleep_for(pause);
+        if (i + 1 < kMaxBlockReceives) std::this_thread::sleep_for(timeouts.blockPiecePause);
     }
     return receipt;
 }

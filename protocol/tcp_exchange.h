@@ -1,8 +1,9 @@
 #pragma once
 // The parts every TCP conversation with a gateway shares: a socket with
-// 2000 ms time-outs connected within a bound, one whole send with
+// send and receive time-outs connected within a bound, one whole send with
 // MSG_DONTROUTE, the 16-byte answer, and the accumulating receive of a
-// configuration block. Every call is bounded in time.
+// configuration block. Every call is bounded in time; the bounds are the
+// settings below.
 
 #include <array>
 #include <chrono>
@@ -12,30 +13,40 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/frame.h"
 #include "protocol/outcome.h"
 #include "protocol/socket.h"
 
 namespace kvr::proto {
 
-inline constexpr std::chrono::milliseconds kIoTimeout{2000};
-// How long a connect may take before the gateway counts as unreachable. A
-// refused connection ends at once; a silent address waits this long.
-inline constexpr std::chrono::milliseconds kConnectBound{3000};
-// The pause between two receives of a block that is not complete yet.
-inline constexpr std::chrono::milliseconds kBlockPiecePause{200};
+// The time-outs of a TCP conversation with a gateway. The defaults are the
+// gateway's own; tests that wait one out use short ones.
+struct ExchangeTimeouts {
+    // How long a connect may take before the gateway counts as unreachable. A
+    // refused connection ends at once; a silent address waits this long.
+    std::chrono::milliseconds connect{3000};
+    // The send and receive time-outs of the connected socket: how long one
+    // send or receive waits.
+    std::chrono::milliseconds io{2000};
+    // The pause between two receives of a block that is not complete yet.
+    std::chrono::milliseconds blockPiecePause{200};
+    friend bool operator==(const ExchangeTimeouts&, const ExchangeTimeouts&) = default;
+};
 
-// A TCP socket with both time-outs set, connected to |address| (dotted text)
-// on port 18801 within kConnectBound. Fails with kSocket (no message) when
-// the socket or an option cannot be set up, and with kConnect and
-// |notConnectedMessage| when there is no connection; |socket| is then closed.
-Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket);
+// A TCP socket with both io time-outs set, connected to |address| (dotted
+// text) on port 18801 within the connect time-out. Fails with kSocket (no
+// message) when the socket or an option cannot be set up, and with kConnect
+// and |notConnectedMessage| when there is no connection; |socket| is then
+// closed.
+Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
+                       const ExchangeTimeouts& timeouts = {});
 
 // One send call with the whole request and MSG_DONTROUTE; true when all of it went.
 bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request);
 
 // One receive of up to 16 bytes into a zeroed answer; bytes not received stay
 // zero. nullopt when the receive failed, timed out or found the peer gone.
-std::optional<std::array<std::uint8_t, 16>> ReceiveAnswer(net::Socket& socket);
+std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(net::Socket& socket);
 
 struct BlockReceipt {
     std::vector<std::uint8_t> bytes;  // everything received, in order
@@ -45,9 +56,10 @@ struct BlockReceipt {
 };
 
 // The accumulating receive: up to eight receives of up to 1216 bytes each,
-// until 8 + the header's length bytes have arrived, with |pause| between two
-// receives only while the block is not complete. Stops early when the peer
-// has closed the connection, as nothing more can come.
-BlockReceipt ReceiveBlock(net::Socket& socket, std::chrono::milliseconds pause = kBlockPiecePause);
+// until 8 + the header's length bytes have arrived, with the block piece
+// pause between two receives only while the block is not complete. Each
+// receive waits as long as the socket's receive time-out. Stops early when the
+// peer has closed the connection, as nothing more can come.
+BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeTimeouts& timeouts = {});
 
 }  // namespace kvr::proto

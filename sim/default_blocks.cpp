@@ -3,69 +3,78 @@
 #include <algorithm>
 #include <string>
 
+#include "model/dotted_address.h"
+#include "protocol/config_block.h"
 #include "protocol/frame.h"
 
 namespace kvr::sim {
 namespace {
 
-using proto::PutU16;
-using proto::PutU32;
+// The gateway's own network: 192.168.0.0/24, itself at the last octet of its
+// loopback address, 192.168.0.1 as router and first name server.
+constexpr std::uint32_t kHomeNetwork = 0xC0A80000u;
+constexpr std::uint32_t kHomeRouter = 0xC0A80001u;
+constexpr int kStaticAddress = 0;
 
-void PutText(std::vector<std::uint8_t>& block, std::size_t offset, const std::string& text) {
-    const std::size_t n = std::min<std::size_t>(text.size(), 20);
-    std::copy_n(text.begin(), n, block.begin() + static_cast<std::ptrdiff_t>(offset));
-}
+constexpr int kConfiguredByPc = 0;
+constexpr int kWorkModeModbusRtu = 0;
+constexpr int kRtuResponseTimeoutMs = 1000;
+constexpr int kRtuFrameIntervalMs = 50;
+// A report period is sent as a 16-bit count of seconds.
+constexpr std::chrono::seconds::rep kLongestReportPeriodSeconds = 65535;
 
-// IP mode, address, mask, gateway, DNS 1 and DNS 2: the first 24 data bytes
-// of both blocks.
-void PutNetwork(std::vector<std::uint8_t>& block, const GatewayConfig& config) {
-    PutU32(block, 0, 0);  // static
-    PutU32(block, 4, 0xC0A80000u | (config.address & 0xFFu));
-    PutU32(block, 8, 0xFFFFFF00u);
-    PutU32(block, 12, 0xC0A80001u);
-    PutU32(block, 16, 0xC0A80001u);
-    PutU32(block, 20, 0);
-}
-
-void PutReport(std::vector<std::uint8_t>& block, std::size_t offset, const GatewayConfig& config) {
-    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(config.reportPeriod);
-    if (seconds.count() <= 0) return;  // off: eight zero bytes
-    PutU32(block, offset, config.reportTarget);
-    PutU16(block, offset + 4, config.reportPort);
-    PutU16(block, offset + 6, static_cast<std::uint16_t>(std::min<long long>(seconds.count(), 65535)));
+std::vector<std::uint8_t> BlockOf(const GatewayConfig& config, int mode) {
+    CConfiguration configuration;
+    FillDefaultConfiguration(config, configuration);
+    const std::vector<std::uint8_t> request = proto::BuildWriteRequest(configuration, mode);
+    const auto data = proto::FrameData(request);
+    return std::vector<std::uint8_t>(data.begin(), data.end());
 }
 
 }  // namespace
 
+void FillDefaultConfiguration(const GatewayConfig& config, CConfiguration& configuration) {
+    CEthernet& ethernet = configuration.m_ethernet;
+    ethernet.m_strName = config.name;
+    ethernet.m_nIPMode = kStaticAddress;
+    ethernet.m_strIP = FormatDottedAddress(kHomeNetwork | (config.address & 0xFFu));
+    ethernet.m_strMask = "255.255.255.0";
+    ethernet.m_strGateway = FormatDottedAddress(kHomeRouter);
+    ethernet.m_strDNS1 = FormatDottedAddress(kHomeRouter);
+    ethernet.m_strDNS2 = "0.0.0.0";
+    configuration.m_advance.m_strUserPassword = config.userPassword;
+    configuration.m_advance.m_strAdminPassword = config.backgroundPassword;
+
+    CParameter& parameter = configuration.m_parameter;
+    parameter.m_nConfigMethod = kConfiguredByPc;
+    parameter.m_nWorkMode = kWorkModeModbusRtu;
+    parameter.m_strValue1 = std::to_string(kRtuResponseTimeoutMs);
+    parameter.m_strValue2 = std::to_string(kRtuFrameIntervalMs);
+
+    IPReport& report = configuration.m_ipReport;
+    const auto seconds = std::chrono::duration_cast<std::chrono::seconds>(config.reportPeriod).count();
+    report.m_nEnable = seconds > 0 ? 1 : 0;
+    report.m_strIP = FormatDottedAddress(config.reportTarget);
+    report.m_nPort = config.reportPort;
+    report.m_nPeriod = static_cast<int>(std::min(seconds, kLongestReportPeriodSeconds));
+}
+
 std::vector<std::uint8_t> DefaultUserBlock(const GatewayConfig& config) {
-    std::vector<std::uint8_t> block(kUserBlockSize, 0);
-    PutNetwork(block, config);
-    PutText(block, 24, config.userPassword);
-    PutReport(block, 44, config);
-    return block;
+    return BlockOf(config, kUserMode);
 }
 
 std::vector<std::uint8_t> DefaultBackgroundBlock(const GatewayConfig& config) {
-    std::vector<std::uint8_t> block(kBackgroundBlockSize, 0);
-    PutNetwork(block, config);
-    PutText(block, 24, config.name);
-    PutText(block, 44, config.userPassword);
-    PutText(block, 64, config.backgroundPassword);
-    block[87] = 1;             // configured with the PC software
-    PutU32(block, 88, 0xFF);   // constants of the block
-    PutU32(block, 92, 8);
-    PutU32(block, 104, 0);     // work mode Modbus RTU
-    PutU32(block, 108, 1000);  // response time-out, ms
-    PutU32(block, 112, 50);    // inter-frame interval, ms
-    PutReport(block, 148, config);
-    return block;
+    return BlockOf(config, kBackgroundMode);
 }
 
-std::vector<std::uint8_t> BuildAddressReport(const GatewayConfig& config) {
-    std::vector<std::uint8_t> report(76, 0);
-    std::copy(config.mac.begin(), config.mac.end(), report.begin() + 36);
-    PutU32(report, 44, config.address);
-    PutText(report, 56, config.name);
+proto::AddressReport AddressReportOf(const GatewayConfig& config) {
+    proto::AddressReport report;
+    report.mac = config.mac;
+    report.ip = {static_cast<std::uint8_t>(config.address >> 24),
+                 static_cast<std::uint8_t>(config.address >> 16),
+                 static_cast<std::uint8_t>(config.address >> 8),
+                 static_cast<std::uint8_t>(config.address)};
+    report.name = config.name;
     return report;
 }
 

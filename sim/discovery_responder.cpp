@@ -18,11 +18,13 @@ bool IsLoopback(std::uint32_t address) { return (address >> 24) == 127; }
 }  // namespace
 
 DiscoveryResponder::DiscoveryResponder(std::vector<Gateway*> gateways, std::uint32_t bindAddress,
-                                       std::uint16_t port, bool loopbackOnly, unsigned seed)
+                                       std::uint16_t port, bool loopbackOnly, unsigned seed,
+                                       std::chrono::milliseconds pollInterval)
     : gateways_(std::move(gateways)),
       bindAddress_(bindAddress),
       port_(port),
       loopbackOnly_(loopbackOnly),
+      pollInterval_(pollInterval),
       random_(seed) {}
 
 DiscoveryResponder::~DiscoveryResponder() { Stop(); }
@@ -52,7 +54,7 @@ void DiscoveryResponder::Stop() {
 void DiscoveryResponder::Loop() {
     std::array<std::uint8_t, 512> buffer;
     while (!stopping_.load()) {
-        if (!socket_.WaitReadable(100ms)) continue;
+        if (!socket_.WaitReadable(pollInterval_)) continue;
         net::Endpoint sender;
         std::uint32_t destination = 0;
         const long n = socket_.ReceiveFrom(buffer, &sender, &destination);

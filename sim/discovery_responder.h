@@ -4,6 +4,7 @@
 // gateway that answers it, each after its own delay, to the request's sender.
 
 #include <atomic>
+#include <chrono>
 #include <memory>
 #include <random>
 #include <string>
@@ -20,8 +21,10 @@ public:
     // |bindAddress| 0 listens on every address (for broadcasts); a loopback
     // broadcast address such as 127.255.255.255 hears only broadcasts there.
     // With |loopbackOnly| only senders in 127.0.0.0/8 are answered.
+    // |pollInterval|: how often the receive loop looks for a stop request.
     DiscoveryResponder(std::vector<Gateway*> gateways, std::uint32_t bindAddress,
-                       std::uint16_t port, bool loopbackOnly, unsigned seed);
+                       std::uint16_t port, bool loopbackOnly, unsigned seed,
+                       std::chrono::milliseconds pollInterval = std::chrono::milliseconds(100));
     ~DiscoveryResponder();
     DiscoveryResponder(const DiscoveryResponder&) = delete;
     DiscoveryResponder& operator=(const DiscoveryResponder&) = delete;
@@ -38,6 +41,7 @@ private:
     std::uint32_t bindAddress_;
     std::uint16_t port_;
     bool loopbackOnly_;
+    std::chrono::milliseconds pollInterval_;
     std::mt19937 random_;
     net::Socket socket_;
     std::thread thread_;

@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "protocol/frame.h"
+#include "protocol/gateway_requests.h"
+#include "protocol/reassembly.h"
 #include "sim/default_blocks.h"
 
 namespace kvr::sim {
@@ -11,36 +13,10 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr auto kPollInterval = 100ms;
-// A connection that stays quiet this long is closed by the gateway.
-constexpr auto kIdleLimit = 30s;
-// The largest request data a gateway reads; more is read and dropped.
+// The largest request data a gateway reads; more is read as further frames.
 constexpr std::size_t kMaxRequestData = 4096;
 
-Bytes PaddedText(const std::string& text) {
-    Bytes field(20, 0);
-    std::copy_n(text.begin(), std::min<std::size_t>(text.size(), 20), field.begin());
-    return field;
-}
-
-// The 16-byte answer: command, length field, eight zero bytes.
-Bytes ShortAnswer(std::uint32_t command, std::uint32_t length) {
-    Bytes answer(16, 0);
-    proto::PutU32(answer, 0, command);
-    proto::PutU32(answer, 4, length);
-    return answer;
-}
-
-bool PasswordMatches(const std::string& password, std::span<const std::uint8_t> field) {
-    if (password.empty()) return true;  // no password: anything is accepted
-    const Bytes expected = PaddedText(password);
-    return field.size() >= 20 && std::equal(expected.begin(), expected.end(), field.begin());
-}
-
-bool TagMatches(std::span<const std::uint8_t> data) {
-    return data.size() >= proto::kTagWord.size() &&
-           std::equal(proto::kTagWord.begin(), proto::kTagWord.end(), data.begin());
-}
+Bytes ToBytes(std::span<const std::uint8_t> bytes) { return Bytes(bytes.begin(), bytes.end()); }
 
 }  // namespace
 
@@ -141,7 +117,7 @@ std::vector<Bytes> Gateway::Frames() const {
 
 void Gateway::AcceptLoop() {
     while (!stopping_.load()) {
-        net::Socket connection = listener_.Accept(kPollInterval);
+        net::Socket connection = listener_.Accept(config_.pollInterval);
         if (!connection) continue;
         ++connections_;
         std::lock_guard lock(connectionsMutex_);
@@ -165,8 +141,8 @@ void Gateway::Serve(net::Socket connection) {
     auto lastActivity = Clock::now();
     std::array<std::uint8_t, 2048> chunk;
     while (!stopping_.load()) {
-        if (!connection.WaitReadable(kPollInterval)) {
-            if (Clock::now() - lastActivity > kIdleLimit) return;
+        if (!connection.WaitReadable(config_.pollInterval)) {
+            if (Clock::now() - lastActivity > config_.idleLimit) return;
             continue;
         }
         const long n = connection.Receive(chunk);
@@ -174,77 +150,70 @@ void Gateway::Serve(net::Socket connection) {
         lastActivity = Clock::now();
         pending.insert(pending.end(), chunk.begin(), chunk.begin() + n);
         // Serve every whole frame that has arrived.
-        for (;;) {
-            const auto header = proto::DecodeHeader(pending);
-            if (!header) break;
-            const std::size_t dataLength = std::min<std::size_t>(header->DataLength(), kMaxRequestData);
-            if (pending.size() < proto::kHeaderSize + dataLength) break;
-            const Bytes frame(pending.begin(),
-                              pending.begin() + static_cast<std::ptrdiff_t>(proto::kHeaderSize + dataLength));
-            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(frame.size()));
+        while (const auto size = proto::WholeFrameSize(pending, kMaxRequestData)) {
+            const Bytes frame(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(*size));
+            pending.erase(pending.begin(), pending.begin() + static_cast<std::ptrdiff_t>(*size));
+            const std::uint32_t command = proto::DecodeHeader(frame)->command;
             {
                 std::lock_guard lock(mutex_);
-                ++requestCounts_[header->command];
+                ++requestCounts_[command];
                 frames_.push_back(frame);
             }
-            if (!SendReply(connection, Answer(frame, session), header->command)) return;
+            if (!SendReply(connection, Answer(frame, session), command)) return;
         }
     }
 }
 
 Bytes Gateway::Answer(const Bytes& frame, Session& session) {
-    const std::uint32_t command = proto::GetU32(frame, 0);
-    const std::span<const std::uint8_t> data = std::span(frame).subspan(proto::kHeaderSize);
     const bool remoteAllowed = config_.remotePermission == 1;
-    const bool userOk = config_.userPassword.empty() || session.userAuthenticated;
-    const bool backgroundOk = config_.backgroundPassword.empty() || session.backgroundAuthenticated;
+    auto passwordOf = [&](int mode) -> const std::string& {
+        return mode == kBackgroundMode ? config_.backgroundPassword : config_.userPassword;
+    };
+    auto authenticated = [&](int mode) -> bool& {
+        return mode == kBackgroundMode ? session.backgroundAuthenticated : session.userAuthenticated;
+    };
+    // A mode without a password is open to every connection.
+    auto allowed = [&](int mode) { return passwordOf(mode).empty() || authenticated(mode); };
+
+    if (const auto request = proto::ParsePasswordRequest(frame)) {
+        const std::string& password = passwordOf(request->mode);
+        const bool accepted =
+            request->tagWordPresent && (password.empty() || request->Carries(password));
+        authenticated(request->mode) = accepted;
+        return ToBytes(proto::BuildPasswordAnswer(request->mode, accepted));
+    }
     // A protected mode asked for without its password: the gateway answers
     // with the password command and no data, which no read or write accepts.
-    switch (command) {
-        case proto::PWD_CMD_USER:
-            session.userAuthenticated = PasswordMatches(config_.userPassword, data);
-            return ShortAnswer(command, session.userAuthenticated ? 8 : 0);
-        case proto::PWD_CMD_BACKGROUND:
-            session.backgroundAuthenticated =
-                TagMatches(data) && PasswordMatches(config_.backgroundPassword, data.subspan(
-                                                        std::min<std::size_t>(8, data.size())));
-            return ShortAnswer(command, session.backgroundAuthenticated ? 8 : 0);
-        case proto::READ_CMD_USER:
-            if (!userOk) return ShortAnswer(proto::PWD_CMD_USER, 0);
-            return proto::BuildFrame(command, UserBlock());
-        case proto::READ_CMD_BACKGROUND:
-            if (!backgroundOk) return ShortAnswer(proto::PWD_CMD_BACKGROUND, 0);
-            return proto::BuildFrame(command, BackgroundBlock());
-        case proto::WRITE_CMD_USER:
-        case proto::WRITE_CMD_BACKGROUND: {
-            const bool user = command == proto::WRITE_CMD_USER;
-            if (!(user ? userOk : backgroundOk)) {
-                return ShortAnswer(user ? proto::PWD_CMD_USER : proto::PWD_CMD_BACKGROUND, 0);
-            }
-            if (!remoteAllowed) return ShortAnswer(0, 0);
-            std::lock_guard lock(mutex_);
-            (user ? userBlock_ : backgroundBlock_).assign(data.begin(), data.end());
-            return ShortAnswer(command, 8);
-        }
-        case proto::RESET_CMD:
-            if (!remoteAllowed || !TagMatches(data)) return ShortAnswer(0, 0);
-            ++resets_;
-            return ShortAnswer(command, 8);
-        default:
-            return ShortAnswer(0, 0);
+    if (const auto mode = proto::ParseReadRequest(frame)) {
+        if (!allowed(*mode)) return ToBytes(proto::BuildPasswordDemand(*mode));
+        return proto::BuildReadReply(*mode, *mode == kBackgroundMode ? BackgroundBlock() : UserBlock());
     }
+    if (const auto request = proto::ParseWriteRequest(frame)) {
+        if (!allowed(request->mode)) return ToBytes(proto::BuildPasswordDemand(request->mode));
+        if (!remoteAllowed) return ToBytes(proto::BuildRefusal());
+        std::lock_guard lock(mutex_);
+        (request->mode == kBackgroundMode ? backgroundBlock_ : userBlock_) = ToBytes(request->block);
+        return ToBytes(proto::BuildWriteAnswer(request->mode));
+    }
+    if (const auto request = proto::ParseResetRequest(frame)) {
+        if (!remoteAllowed || !request->tagWordPresent) return ToBytes(proto::BuildRefusal());
+        ++resets_;
+        return ToBytes(proto::BuildResetAnswer());
+    }
+    return ToBytes(proto::BuildRefusal());
 }
 
 bool Gateway::SendReply(net::Socket& connection, Bytes reply, std::uint32_t requestCommand) {
     const bool faulty = config_.fault != TcpFault::kNone &&
                         (!config_.faultCommand || *config_.faultCommand == requestCommand);
     if (!faulty) return connection.SendAll(reply);
+    // Header and half the data.
     const std::size_t half = proto::kHeaderSize + (reply.size() - proto::kHeaderSize) / 2;
     switch (config_.fault) {
         case TcpFault::kSilent:
             return true;
         case TcpFault::kWrongCommand:
-            proto::PutU32(reply, 0, requestCommand + 1);
+            proto::SetFrameCommand(reply, requestCommand + 1);
             return connection.SendAll(reply);
         case TcpFault::kShortBlock:
             return connection.SendAll(std::span(reply).first(half));
@@ -272,7 +241,7 @@ void Gateway::ReportLoop() {
     net::Socket socket = net::Socket::Udp();
     // Sent from the gateway's own address, as a device would.
     if (!socket || !socket.Bind({config_.address, 0})) return;
-    const Bytes report = BuildAddressReport(config_);
+    const auto report = proto::EncodeAddressReport(AddressReportOf(config_));
     do {
         if (socket.SendTo(report, {config_.reportTarget, config_.reportPort}) ==
             static_cast<long>(report.size())) {

@@ -54,6 +54,11 @@ struct GatewayConfig {
     std::optional<std::uint32_t> faultCommand;
     int slowPieces = 3;
     std::chrono::milliseconds slowPiecePause{100};
+    // A connection that stays quiet this long is closed by the gateway.
+    std::chrono::milliseconds idleLimit{30000};
+    // How often the service threads look for a stop request: the longest a
+    // Stop() waits for them.
+    std::chrono::milliseconds pollInterval{100};
 
     // Discovery.
     bool answerDiscovery = true;

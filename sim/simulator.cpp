@@ -19,15 +19,17 @@ Simulator::Simulator(std::vector<GatewayConfig> gateways, SimulatorOptions optio
     }
     if (options.loopbackOnly) {
         responders_.push_back(std::make_unique<DiscoveryResponder>(
-            all, kLoopbackBroadcast, options.discoveryPort, true, options.randomSeed));
+            all, kLoopbackBroadcast, options.discoveryPort, true, options.randomSeed,
+            options.responderPollInterval));
         for (Gateway* gateway : all) {
             responders_.push_back(std::make_unique<DiscoveryResponder>(
                 std::vector<Gateway*>{gateway}, gateway->config().address, options.discoveryPort,
-                true, options.randomSeed));
+                true, options.randomSeed, options.responderPollInterval));
         }
     } else {
         responders_.push_back(std::make_unique<DiscoveryResponder>(
-            all, 0, options.discoveryPort, false, options.randomSeed));
+            all, 0, options.discoveryPort, false, options.randomSeed,
+            options.responderPollInterval));
     }
     for (auto& responder : responders_) {
         if (!responder->Start(&error_)) return;

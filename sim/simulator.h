@@ -54,6 +54,8 @@ struct SimulatorOptions {
     // and answers only loopback senders.
     bool loopbackOnly = false;
     unsigned randomSeed = 1;
+    // How often the discovery responders look for a stop request.
+    std::chrono::milliseconds responderPollInterval{100};
 };
 
 class Simulator {

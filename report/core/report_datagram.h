@@ -1,32 +1,30 @@
 #pragma once
-// The IP address report a gateway sends on its own: a UDP datagram of at most
-// 76 bytes with its MAC address, IPv4 address and name at fixed offsets. No
-// header, magic value or length is checked; any datagram counts as a report.
+// The IP address report as the report listener takes it: the protocol's
+// codec (protocol/address_report.h) under the listener's names, and the row
+// key of a gateway.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
-#include <string>
+
+#include "protocol/address_report.h"
 
 namespace kvr::report {
 
-inline constexpr std::size_t kReportDatagramSize = 76;
-inline constexpr std::size_t kReportMacOffset = 36;
-inline constexpr std::size_t kReportIpOffset = 44;
-inline constexpr std::size_t kReportNameOffset = 56;
-inline constexpr std::size_t kReportNameSize = 20;
+inline constexpr std::size_t kReportDatagramSize = proto::kAddressReportSize;
+inline constexpr std::size_t kReportMacOffset = proto::address_report_offset::kMac;
+inline constexpr std::size_t kReportIpOffset = proto::address_report_offset::kAddress;
+inline constexpr std::size_t kReportNameOffset = proto::address_report_offset::kName;
+inline constexpr std::size_t kReportNameSize = proto::kAddressReportNameSize;
 
-struct ReportDatagram {
-    std::array<std::uint8_t, 6> mac{};
-    std::array<std::uint8_t, 4> ip{};  // first octet first
-    std::string name;                  // GBK bytes, cut at the first zero byte
-    friend bool operator==(const ReportDatagram&, const ReportDatagram&) = default;
-};
+using ReportDatagram = proto::AddressReport;
 
-// Reads the fields at their fixed offsets. Bytes past the end of |bytes| read
-// as zero (a short datagram), bytes past offset 75 are ignored. Total.
-ReportDatagram DecodeReport(std::span<const std::uint8_t> bytes);
+// Reads the fields at their fixed offsets (proto::DecodeAddressReport): bytes
+// past the end of |bytes| read as zero, bytes past offset 75 are ignored. Total.
+inline ReportDatagram DecodeReport(std::span<const std::uint8_t> bytes) {
+    return proto::DecodeAddressReport(bytes);
+}
 
 // The MAC address as one number (first byte highest): equal exactly when the
 // MAC texts are equal, so it serves as the row key.

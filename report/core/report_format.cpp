@@ -3,18 +3,13 @@
 #include <charconv>
 #include <cstdio>
 
+#include "model/dotted_address.h"
+
 namespace kvr::report {
 
+std::string FormatIp(const std::array<std::uint8_t, 4>& ip) { return FormatDottedBytes(ip); }
+
 // Written with to_chars: these run for every report the listener takes.
-std::string FormatIp(const std::array<std::uint8_t, 4>& ip) {
-    char text[16];
-    char* end = text;
-    for (std::size_t i = 0; i < ip.size(); ++i) {
-        if (i > 0) *end++ = '.';
-        end = std::to_chars(end, text + sizeof text, ip[i]).ptr;
-    }
-    return std::string(text, end);
-}
 
 std::string FormatCount(long long count) {
     char text[24];

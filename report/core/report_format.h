@@ -10,7 +10,7 @@
 
 namespace kvr::report {
 
-// "%d.%d.%d.%d", first octet first.
+// "a.b.c.d", first octet first (the model's FormatDottedBytes).
 std::string FormatIp(const std::array<std::uint8_t, 4>& ip);
 
 // "%2d": right-aligned in two characters, wider when it needs more.

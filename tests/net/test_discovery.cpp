@@ -24,9 +24,10 @@ struct SearchRun {
     Clock::duration wall{};
 };
 
-SearchRun Broadcast(const std::atomic<bool>* stop = nullptr) {
+SearchRun Broadcast(const std::atomic<bool>* stop = nullptr,
+                    const BroadcastSearchSettings& settings = {}) {
     std::atomic<bool> never{false};
-    BroadcastSearch search;
+    BroadcastSearch search(settings);
     SearchRun run;
     EXPECT_TRUE(search.Open());
     const auto start = Clock::now();
@@ -140,13 +141,30 @@ TEST(BroadcastSearch, NobodyAnsweringEndsAfterFiveRequestsEmpty) {
     Simulator simulator({mute});
     ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
 
-    const SearchRun run = Broadcast();
+    // Short ticks and quiet times: the search waits out every one of them.
+    BroadcastSearchSettings settings;
+    settings.tickPeriod = 60ms;
+    settings.receiveTimeout = 80ms;
+    const SearchRun run = Broadcast(nullptr, settings);
     EXPECT_TRUE(run.devices.empty());
     EXPECT_EQ(run.requests, 5);
     EXPECT_EQ(run.progress, 100);
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 5);
-    EXPECT_GE(run.wall, 1700ms);  // five quiet times of 350 ms
-    EXPECT_LT(run.wall, 4s);
+    EXPECT_GE(run.wall, 5 * settings.receiveTimeout - 20ms);  // five quiet times
+    EXPECT_LT(run.wall, 5 * settings.receiveTimeout + 1s);
+}
+
+TEST(BroadcastSearch, DefaultSettingsAreTheSearchsOwn) {
+    const BroadcastSearchSettings broadcast;
+    EXPECT_EQ(broadcast.destination, (net::Endpoint{net::kBroadcastAddress, DEVICE_PORT}));
+    EXPECT_EQ(broadcast.localPort, 10002);
+    EXPECT_EQ(broadcast.tickPeriod, 300ms);
+    EXPECT_EQ(broadcast.receiveTimeout, 350ms);
+    EXPECT_EQ(broadcast.maxRequests, 5);
+    const AtAddressSettings atAddress;
+    EXPECT_EQ(atAddress.port, DEVICE_PORT);
+    EXPECT_EQ(atAddress.localPort, 10002);
+    EXPECT_EQ(atAddress.receiveTimeout, 2000ms);
 }
 
 TEST(BroadcastSearch, StopEndsEarlyKeepingWhatWasFound) {
@@ -187,10 +205,11 @@ TEST(SearchAtAddress, FindsOneGatewayOrWaitsOnceWhenNobodyAnswers) {
     kept.push_back(std::make_unique<CEquipment>());
     AtAddressSettings settings;
     settings.port = 18802;
+    settings.receiveTimeout = 300ms;
     EXPECT_EQ(SearchAtAddress("127.0.0.6", kept, settings), AtAddressResult::kNoReply);
     const auto waited = Clock::now() - start;
-    EXPECT_GE(waited, 1900ms);
-    EXPECT_LT(waited, 3000ms);
+    EXPECT_GE(waited, settings.receiveTimeout - 100ms);
+    EXPECT_LT(waited, settings.receiveTimeout + 1s);
     EXPECT_EQ(kept.size(), 1u);  // left as it was
     EXPECT_EQ(SearchAtAddress("", kept), AtAddressResult::kNoAddress);
 }

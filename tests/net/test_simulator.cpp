@@ -96,14 +96,14 @@ TEST(SimulatedGateway, PasswordsAuthenticateTheirModeOnTheConnection) {
         {H(proto::READ_CMD_USER, 0), H(proto::PWD_CMD_USER, 0)},
         {BuildFrame(proto::PWD_CMD_USER, Text("wrong", 20)), H(proto::PWD_CMD_USER, 0)},
         {BuildFrame(proto::PWD_CMD_USER, Text("user1", 20)), H(proto::PWD_CMD_USER, 8)},
-        {H(proto::READ_CMD_USER, 0), H(proto::READ_CMD_USER, kUserBlockSize)},
+        {H(proto::READ_CMD_USER, 0), H(proto::READ_CMD_USER, 52)},
         {H(proto::READ_CMD_BACKGROUND, 0), H(proto::PWD_CMD_BACKGROUND, 0)},
         // The background password needs the word "Korvatek" in front.
         {BuildFrame(proto::PWD_CMD_BACKGROUND, Concat(Text("Korvatex"), Text("admin2", 20))),
          H(proto::PWD_CMD_BACKGROUND, 0)},
         {BuildFrame(proto::PWD_CMD_BACKGROUND, Concat(Text("Korvatek"), Text("admin2", 20))),
          H(proto::PWD_CMD_BACKGROUND, 8)},
-        {H(proto::READ_CMD_BACKGROUND, 0), H(proto::READ_CMD_BACKGROUND, kBackgroundBlockSize)},
+        {H(proto::READ_CMD_BACKGROUND, 0), H(proto::READ_CMD_BACKGROUND, 156)},
     };
     for (const Case& c : cases) {
         const Bytes reply = client.Exchange(c.request);

@@ -37,6 +37,13 @@ Pair Connect() {
     return pair;
 }
 
+// The default time-outs with another pause between the pieces of a block.
+ExchangeTimeouts WithPiecePause(std::chrono::milliseconds pause) {
+    ExchangeTimeouts timeouts;
+    timeouts.blockPiecePause = pause;
+    return timeouts;
+}
+
 Bytes Reply(std::uint32_t command, std::size_t dataBytes) {
     Bytes data(dataBytes);
     for (std::size_t i = 0; i < dataBytes; ++i) data[i] = static_cast<std::uint8_t>(i * 7);
@@ -49,7 +56,7 @@ TEST(TcpExchange, OneWholeReplyTakesOneReceiveAndNoPause) {
     ASSERT_TRUE(pair.server.SendAll(reply));
     const auto start = Clock::now();
     // A pause this long would show; none may happen once the block is complete.
-    const BlockReceipt receipt = ReceiveBlock(pair.client, 5s);
+    const BlockReceipt receipt = ReceiveBlock(pair.client, WithPiecePause(5s));
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_EQ(receipt.receives, 1);
     EXPECT_TRUE(receipt.complete);
@@ -60,7 +67,7 @@ TEST(TcpExchange, OneWholeReplyTakesOneReceiveAndNoPause) {
 TEST(TcpExchange, LengthZeroIsCompleteAfterTheHeader) {
     Pair pair = Connect();
     ASSERT_TRUE(pair.server.SendAll(Reply(READ_CMD_BACKGROUND, 0)));
-    const BlockReceipt receipt = ReceiveBlock(pair.client, 5s);
+    const BlockReceipt receipt = ReceiveBlock(pair.client, WithPiecePause(5s));
     EXPECT_TRUE(receipt.complete);
     EXPECT_EQ(receipt.bytes.size(), 8u);
     EXPECT_EQ(receipt.receives, 1);
@@ -77,7 +84,7 @@ TEST(TcpExchange, SegmentsAreJoinedInOrderWithAPauseBetweenReceives) {
         }
     });
     ASSERT_TRUE(pair.client.SetReceiveTimeout(1000ms));
-    const BlockReceipt receipt = ReceiveBlock(pair.client, 100ms);
+    const BlockReceipt receipt = ReceiveBlock(pair.client, WithPiecePause(100ms));
     gateway.join();
     EXPECT_TRUE(receipt.complete);
     EXPECT_FALSE(receipt.lastReceiveFailed);
@@ -90,7 +97,7 @@ TEST(TcpExchange, ShortReplyEndsAfterEightReceivesWithTheLastFailed) {
     const Bytes reply = Reply(READ_CMD_USER, 52);
     ASSERT_TRUE(pair.server.SendAll(std::span(reply).first(30)));  // announced 60, sent 30
     ASSERT_TRUE(pair.client.SetReceiveTimeout(50ms));
-    const BlockReceipt receipt = ReceiveBlock(pair.client, 1ms);
+    const BlockReceipt receipt = ReceiveBlock(pair.client, WithPiecePause(1ms));
     EXPECT_EQ(receipt.receives, 8);
     EXPECT_TRUE(receipt.lastReceiveFailed);
     EXPECT_FALSE(receipt.complete);
@@ -103,7 +110,7 @@ TEST(TcpExchange, LengthThatLiesNeverCompletes) {
     reply[6] = 0x03;  // announces 0x334 data bytes
     ASSERT_TRUE(pair.server.SendAll(reply));
     ASSERT_TRUE(pair.client.SetReceiveTimeout(50ms));
-    const BlockReceipt receipt = ReceiveBlock(pair.client, 1ms);
+    const BlockReceipt receipt = ReceiveBlock(pair.client, WithPiecePause(1ms));
     EXPECT_FALSE(receipt.complete);
     EXPECT_EQ(receipt.receives, 8);
     EXPECT_EQ(receipt.bytes, reply);
@@ -115,7 +122,7 @@ TEST(TcpExchange, PeerClosingMidReplyStopsAtOnce) {
     ASSERT_TRUE(pair.server.SendAll(std::span(reply).first(20)));
     pair.server.Close();
     const auto start = Clock::now();
-    const BlockReceipt receipt = ReceiveBlock(pair.client, 1ms);
+    const BlockReceipt receipt = ReceiveBlock(pair.client, WithPiecePause(1ms));
     EXPECT_LT(Clock::now() - start, 1s);  // no waiting for time-outs on a closed connection
     EXPECT_TRUE(receipt.lastReceiveFailed);
     EXPECT_FALSE(receipt.complete);
@@ -172,28 +179,41 @@ TEST(TcpExchange, ConnectThatNeverCompletesGivesUpAtTheBound) {
         filler.Connect({0x7F000005u, DEVICE_PORT}, 300ms);
         queued.push_back(std::move(filler));
     }
+    ExchangeTimeouts timeouts;
+    timeouts.connect = 400ms;
     net::Socket socket;
     const auto start = Clock::now();
-    const Outcome outcome = OpenAndConnect("127.0.0.5", 4019, socket);
+    const Outcome outcome = OpenAndConnect("127.0.0.5", 4019, socket, timeouts);
     const auto waited = Clock::now() - start;
     EXPECT_EQ(outcome.step, Step::kConnect);
-    EXPECT_GE(waited, kConnectBound - 100ms);
-    EXPECT_LT(waited, kConnectBound + 2s);
+    EXPECT_EQ(outcome.message, 4019);
+    EXPECT_FALSE(socket.valid());
+    EXPECT_GE(waited, timeouts.connect - 100ms);
+    EXPECT_LT(waited, timeouts.connect + 2s);
 }
 
-TEST(TcpExchange, ConnectedSocketHasTheTwoSecondTimeOuts) {
+TEST(TcpExchange, DefaultTimeOutsAreTheGatewaysOwn) {
+    const ExchangeTimeouts timeouts;
+    EXPECT_EQ(timeouts.connect, 3000ms);
+    EXPECT_EQ(timeouts.io, 2000ms);
+    EXPECT_EQ(timeouts.blockPiecePause, 200ms);
+}
+
+TEST(TcpExchange, ConnectedSocketHasTheIoTimeOuts) {
     net::Socket listener = net::Socket::Tcp();
     ASSERT_TRUE(listener.Bind({0x7F000006u, DEVICE_PORT}));
     ASSERT_TRUE(listener.Listen());
+    ExchangeTimeouts timeouts;
+    timeouts.io = 400ms;
     net::Socket socket;
-    ASSERT_TRUE(OpenAndConnect("127.0.0.6", 4019, socket).ok());
+    ASSERT_TRUE(OpenAndConnect("127.0.0.6", 4019, socket, timeouts).ok());
     net::Socket server = listener.Accept(1000ms);
     ASSERT_TRUE(server.valid());
     const auto start = Clock::now();
     EXPECT_FALSE(ReceiveAnswer(socket));
     const auto waited = Clock::now() - start;
-    EXPECT_GE(waited, 1900ms);
-    EXPECT_LT(waited, 3s);
+    EXPECT_GE(waited, timeouts.io - 100ms);
+    EXPECT_LT(waited, timeouts.io + 1s);
 
     ASSERT_TRUE(SendRequest(socket, Reply(RESET_CMD, 8)));
     std::array<std::uint8_t, 32> received{};

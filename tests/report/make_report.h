@@ -1,24 +1,23 @@
 #pragma once
-// Builds IP address report datagrams for the listener tests: the MAC at 36,
-// the IPv4 address at 44, the name at 56, every other byte a filler that the
-// listener must ignore.
+// Builds IP address report datagrams for the listener tests with the
+// protocol's encoder: the MAC, the IPv4 address and the name in their fields,
+// every other byte a filler that the listener must ignore.
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
+
+#include "protocol/address_report.h"
 
 namespace kvr::report::testing {
 
 inline std::vector<std::uint8_t> MakeReport(const std::array<std::uint8_t, 6>& mac,
                                             const std::array<std::uint8_t, 4>& ip,
                                             std::string_view name, std::size_t size = 76) {
-    std::vector<std::uint8_t> bytes(76, 0xA5);
-    for (std::size_t i = 0; i < 6; ++i) bytes[36 + i] = mac[i];
-    for (std::size_t i = 0; i < 4; ++i) bytes[44 + i] = ip[i];
-    for (std::size_t i = 0; i < 20; ++i) {
-        bytes[56 + i] = i < name.size() ? static_cast<std::uint8_t>(name[i]) : 0;
-    }
+    std::vector<std::uint8_t> bytes(proto::kAddressReportSize, 0xA5);
+    proto::PutAddressReport({mac, ip, std::string(name)}, bytes);
     bytes.resize(size, 0xA5);
     return bytes;
 }

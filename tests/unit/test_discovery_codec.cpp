@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "protocol/discovery.h"
 #include "protocol/discovery_codec.h"
 #include "res/gbk.h"
 
@@ -148,6 +149,38 @@ TEST(DiscoveryCodec, AnyBytesGiveADefinedResult) {
             }
         }
     }
+}
+
+TEST(DiscoveryDestination, DemoMayAimTheBroadcastOnlyAtLoopback) {
+    struct Case {
+        const char* demoBroadcast;  // the environment variable's value; nullptr: not set
+        std::uint32_t address;
+    };
+    const Case cases[] = {
+        {nullptr, net::kBroadcastAddress},
+        {"127.255.255.255", 0x7FFFFFFFu},
+        {"127.0.0.9", 0x7F000009u},
+        {"192.168.0.255", net::kBroadcastAddress},  // off the machine: not taken
+        {"10.255.255.255", net::kBroadcastAddress},
+        {"", net::kBroadcastAddress},
+        {"loopback", net::kBroadcastAddress},
+        {"128.0.0.1", net::kBroadcastAddress},
+    };
+    for (const Case& c : cases) {
+        const net::Endpoint destination = BroadcastDestinationFor(c.demoBroadcast);
+        EXPECT_EQ(destination.address, c.address) << (c.demoBroadcast ? c.demoBroadcast : "(unset)");
+        EXPECT_EQ(destination.port, DEVICE_PORT);
+    }
+}
+
+TEST(Product, NameAndModelCodesAreOneSet) {
+    EXPECT_EQ(kSupportedModelCode, 148206u);
+    EXPECT_EQ(kProductName, "KVR-640Slim");
+    EXPECT_TRUE(IsOlderModel(26511));
+    EXPECT_TRUE(IsOlderModel(26611));
+    EXPECT_FALSE(IsOlderModel(kModelCodeKvr640Slim));
+    EXPECT_FALSE(IsOlderModel(0));
+    EXPECT_EQ(BuildDeviceRecord(SampleReply(), SearchForm::kBroadcast, 1)->m_strModel, kProductName);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <arpa/inet.h>
 #include <gtest/gtest.h>
 
+#include <array>
 #include <optional>
 #include <string>
 
@@ -80,6 +81,29 @@ TEST(DottedAddress, AddressesOfTheSocketLayer) {
     // A zero byte ends the text, as it ends the C string of inet_addr.
     EXPECT_EQ(ParseDottedAddress(std::string_view("127.0.0.3\0junk", 14)), 0x7F000003u);
     EXPECT_EQ(ParseDottedAddress(std::string_view("\0" "1.2.3.4", 8)), std::nullopt);
+}
+
+TEST(DottedAddress, FormatsDecimalOctetsFirstOctetFirst) {
+    struct Case {
+        std::uint32_t address;
+        const char* text;
+    };
+    const Case cases[] = {
+        {0x00000000u, "0.0.0.0"},         {0x7F000001u, "127.0.0.1"},
+        {0xC0A8000Bu, "192.168.0.11"},    {0xFFFFFFFFu, "255.255.255.255"},
+        {0x0A00FF01u, "10.0.255.1"},      {0x01020304u, "1.2.3.4"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(FormatDottedAddress(c.address), c.text);
+        const std::array<std::uint8_t, 4> octets = {
+            static_cast<std::uint8_t>(c.address >> 24), static_cast<std::uint8_t>(c.address >> 16),
+            static_cast<std::uint8_t>(c.address >> 8), static_cast<std::uint8_t>(c.address)};
+        EXPECT_EQ(FormatDottedBytes(octets), c.text);
+        if (c.address != 0xFFFFFFFFu) {
+            EXPECT_EQ(ParseDottedAddress(c.text), c.address);
+        }
+        EXPECT_EQ(DottedBytes(c.text), octets);
+    }
 }
 
 TEST(DottedAddress, AgreesWithThePlatformInetAddr) {

@@ -70,5 +70,52 @@ TEST(ByteAccess, ReadsPastTheEndAsZeroAndNeverWritesThere) {
     EXPECT_EQ(out[1], 0x2C);
 }
 
+TEST(ReplyCheck, CommandEchoAndLength) {
+    struct Case {
+        const char* what;
+        Bytes reply;
+        std::uint32_t command;
+        std::optional<std::uint32_t> length;
+        bool matches;
+    };
+    const Case cases[] = {
+        {"echo", {0, 0, 0, 0x26, 0, 0, 0, 8}, WRITE_CMD_USER, std::nullopt, true},
+        {"echo, any length", {0, 0, 0, 0x26, 1, 2, 3, 4}, WRITE_CMD_USER, std::nullopt, true},
+        {"four bytes are an echo", {0, 0, 0, 0x25}, READ_CMD_USER, std::nullopt, true},
+        {"another command", {0, 0, 0, 0x27, 0, 0, 0, 8}, WRITE_CMD_USER, std::nullopt, false},
+        {"command plus one", {0, 0, 0, 0x0B}, RESET_CMD, std::nullopt, false},
+        {"command 0", {0, 0, 0, 0, 0, 0, 0, 0}, RESET_CMD, std::nullopt, false},
+        {"too short for the command", {0, 0, 0}, 0, std::nullopt, false},
+        {"empty", {}, 0, std::nullopt, false},
+        {"echo and length", {0, 0, 0, 0x27, 0, 0, 0, 8}, PWD_CMD_USER, 8u, true},
+        {"echo, other length", {0, 0, 0, 0x27, 0, 0, 0, 0}, PWD_CMD_USER, 8u, false},
+        {"length in the high bytes", {0, 0, 0, 7, 0, 0, 1, 8}, PWD_CMD_BACKGROUND, 8u, false},
+        {"too short for the length", {0, 0, 0, 7, 0, 0, 0}, PWD_CMD_BACKGROUND, 0u, false},
+        {"bytes after the fields", {0, 0, 0, 7, 0, 0, 0, 8, 0xFF, 0xFF}, PWD_CMD_BACKGROUND, 8u, true},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(ReplyMatches(c.reply, c.command, c.length), c.matches) << c.what;
+    }
+}
+
+TEST(FrameParts, DataCommandAndShortAnswer) {
+    const Bytes write{0, 0, 0, 0x26, 0, 0, 0, 2, 9, 8};
+    const auto data = FrameData(write);
+    EXPECT_EQ(Bytes(data.begin(), data.end()), (Bytes{9, 8}));
+    EXPECT_TRUE(FrameData(Bytes{0, 0, 0, 0x26, 0, 0, 0, 0}).empty());
+    EXPECT_TRUE(FrameData(Bytes{0, 0, 0}).empty());
+
+    Bytes frame{0, 0, 0, 0x25, 0, 0, 0, 1, 7};
+    SetFrameCommand(frame, 0x26);
+    EXPECT_EQ(frame, (Bytes{0, 0, 0, 0x26, 0, 0, 0, 1, 7}));
+    Bytes stub{0, 0};
+    SetFrameCommand(stub, 0x01020304u);  // writes only what is there
+    EXPECT_EQ(stub, (Bytes{1, 2}));
+
+    const auto answer = BuildAnswer(0x0A, 8);
+    EXPECT_EQ(Bytes(answer.begin(), answer.end()),
+              (Bytes{0, 0, 0, 0x0A, 0, 0, 0, 8, 0, 0, 0, 0, 0, 0, 0, 0}));
+}
+
 }  // namespace
 }  // namespace kvr::proto

@@ -79,7 +79,7 @@ TEST(InfReader, EmptyOrForeignFileGivesEveryStepsDefault) {
 
 TEST(InfReader, FirstTokenNotTheFlagLabelReadsAUserConfiguration) {
     // The flag label is missing: its token is dropped, the file is a user
-    // configuration (no product name step), and step C finds its label.
+    // configuration (no product name step), and the model-code step finds its label.
     const Read read = ReadBytes(File("后台配置\n产品型号代码\t\t26511\n"));
     EXPECT_EQ(read.mode, kUserMode);
     EXPECT_EQ(read.configuration->m_nModelCode, 26511);
@@ -144,8 +144,8 @@ TEST(InfReader, NetworkNameAndIpMode) {
         // a blank in the name: the second word stands where the IP-mode label
         // is expected, and every later step reads one token behind its entry
         {"网络名称\t\tmy gw\nIP配置方式\t静态配置\nIP地址\t\t1.2.3.4\n", "my", 1, "192.168.0.11"},
-        // no name label: E drops the IP-mode label, F drops the method, and
-        // G finds its own label again
+        // no name label: the name step drops the IP-mode label, the IP-method
+        // step drops the method, and the address step finds its own label again
         {"IP配置方式\t静态配置\nIP地址\t\t1.2.3.4\n", "Modbus_TCP", 1, "1.2.3.4"},
     };
     for (const Case& c : cases) {

@@ -68,5 +68,35 @@ TEST(Reassembly, FewerThanEightBytesAnnounceOnlyTheHeader) {
     }
 }
 
+TEST(Reassembly, WholeFrameSizeOfTheReceivingGateway) {
+    struct Case {
+        const char* what;
+        Bytes received;
+        std::size_t maxData;
+        std::optional<std::size_t> size;
+    };
+    const Bytes write = Reply(0x26, {0, 0, 0, 52}, 52);
+    Bytes twoFrames = Reply(0x25, {0, 0, 0, 0}, 0);
+    twoFrames.insert(twoFrames.end(), write.begin(), write.end());
+    const Case cases[] = {
+        {"nothing", {}, 4096, std::nullopt},
+        {"half a header", Bytes(write.begin(), write.begin() + 5), 4096, std::nullopt},
+        {"header alone", Bytes(write.begin(), write.begin() + 8), 4096, std::nullopt},
+        {"one byte short", Bytes(write.begin(), write.end() - 1), 4096, std::nullopt},
+        {"whole", write, 4096, 60},
+        {"two frames in one chunk: the first", twoFrames, 4096, 8},
+        {"length in the high bytes is not counted", Reply(0x26, {1, 0, 0, 2}, 2), 4096, 10},
+        {"data past the largest taken", Reply(0x26, {0, 0, 0x10, 0}, 4096), 16, 24},
+        {"largest data not yet arrived", Reply(0x26, {0, 0, 0x10, 0}, 10), 16, std::nullopt},
+    };
+    for (const Case& c : cases) EXPECT_EQ(WholeFrameSize(c.received, c.maxData), c.size) << c.what;
+
+    // Split at every byte: whole exactly when all of it has arrived.
+    for (std::size_t n = 0; n <= write.size(); ++n) {
+        const auto size = WholeFrameSize(std::span(write).first(n), 4096);
+        EXPECT_EQ(size.has_value(), n == write.size()) << n;
+    }
+}
+
 }  // namespace
 }  // namespace kvr::proto
