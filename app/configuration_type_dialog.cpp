@@ -41,10 +41,10 @@ ConfigurationTypeDialog::ConfigurationTypeDialog(QWidget* parent) : QDialog(pare
 
 int ConfigurationTypeDialog::type() const { return combo_->currentIndex() == 1 ? 1 : 0; }
 
-std::optional<int> QtUserInterface::ChooseConfigurationType() {
+std::optional<ConfigurationMode> QtUserInterface::ChooseConfigurationType() {
     ConfigurationTypeDialog dialog(parent_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.type();
+    return FromModelMode(dialog.type());
 }
 
 }  // namespace kvr

@@ -46,7 +46,6 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
 
     // The working configuration exists from the start, with its defaults.
     state_.EnsureConfiguration();
-    state_.closingSave = 0;
     state_.selectedDevice = -1;
     state_.selectedAddress.clear();
 

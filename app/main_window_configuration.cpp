@@ -1,13 +1,18 @@
-// The configuration commands of the main window: button 1087 and a double
-// click on a row open the user configuration, button 1021 the background one.
-#include "flow/editing_flow.h"
+// The configuration commands of the main window: the user configuration
+// button and a double click on a row open the user configuration, the
+// background configuration button the background one.
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
+#include "flow/gateway_flows.h"
 
 namespace kvr {
 
-void MainWindow::OnUserConfiguration() { OpenConfiguration(state_, ui_, kUserMode); }
+void MainWindow::OnUserConfiguration() {
+    EditGatewayConfiguration(state_, ui_, ConfigurationMode::kUser);
+}
 
-void MainWindow::OnBackgroundConfiguration() { OpenConfiguration(state_, ui_, kBackgroundMode); }
+void MainWindow::OnBackgroundConfiguration() {
+    EditGatewayConfiguration(state_, ui_, ConfigurationMode::kBackground);
+}
 
 }  // namespace kvr

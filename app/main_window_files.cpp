@@ -1,24 +1,15 @@
-// The main window's configuration file commands: New (1174), Open (1006)
-// and Save (1108). The flows themselves are flow/config_files.
-#include "flow/config_files.h"
+// The main window's configuration file commands: New, Open and Save. The
+// flows themselves are flow/file_flows.
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
+#include "flow/file_flows.h"
 
 namespace kvr {
 
-void MainWindow::OnNew() {
-    FlowContext context = MakeFlowContext(state_, ui_);
-    NewConfiguration(context);
-}
+void MainWindow::OnNew() { CreateNewConfiguration(state_, ui_); }
 
-void MainWindow::OnOpen() {
-    FlowContext context = MakeFlowContext(state_, ui_);
-    OpenConfigurationFile(context);
-}
+void MainWindow::OnOpen() { OpenFileForEditing(state_, ui_); }
 
-void MainWindow::OnSave() {
-    FlowContext context = MakeFlowContext(state_, ui_);
-    SaveConfigurationFile(context);
-}
+void MainWindow::OnSave() { SaveGatewayConfiguration(state_, ui_); }
 
 }  // namespace kvr

@@ -23,9 +23,9 @@ public:
     void RunBlocking(const std::function<void()>& step) override;
     bool RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) override;
     bool ConfirmRemoteReset() override;
-    std::optional<int> ChooseSaveOrDownload(bool downloadAllowed) override;
+    std::optional<SaveOrDownload> ChooseSaveOrDownload(bool downloadAllowed) override;
     bool AskSaveChangedConfiguration() override;
-    std::optional<int> ChooseConfigurationType() override;
+    std::optional<ConfigurationMode> ChooseConfigurationType() override;
     std::optional<std::string> ChooseSaveFileName() override;
     std::optional<std::string> ChooseOpenFileName() override;
     void RunConfigSheet() override;

@@ -48,10 +48,18 @@ SaveOrDownloadDialog::SaveOrDownloadDialog(bool downloadAllowed, QWidget* parent
     layout->addLayout(buttons);
 }
 
-std::optional<int> QtUserInterface::ChooseSaveOrDownload(bool downloadAllowed) {
+std::optional<SaveOrDownload> QtUserInterface::ChooseSaveOrDownload(bool downloadAllowed) {
     SaveOrDownloadDialog dialog(downloadAllowed, parent_);
     if (dialog.exec() != QDialog::Accepted) return std::nullopt;
-    return dialog.choice();
+    switch (dialog.choice()) {
+        case 0:
+            return SaveOrDownload::kSave;
+        case 1:
+            return SaveOrDownload::kDownload;
+        case 2:
+            return SaveOrDownload::kDownloadAndSave;
+    }
+    return std::nullopt;
 }
 
 }  // namespace kvr

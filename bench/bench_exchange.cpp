@@ -5,9 +5,8 @@
 #include <cstdio>
 #include <memory>
 
-#include "flow/app_state.h"
+#include "flow/gateway_facts.h"
 #include "flow/read_configuration.h"
-#include "flow/user_interface.h"
 #include "flow/write_configuration.h"
 #include "res/text_ids.h"
 #include "sim/simulator.h"
@@ -16,22 +15,6 @@ namespace {
 
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
-
-// Answers nothing, shows nothing, declines the reset.
-class QuietUserInterface : public kvr::UserInterface {
-public:
-    int messages = 0;
-    void ShowMessage(kvr::TextId) override { ++messages; }
-    void RunBlocking(const std::function<void()>& step) override { step(); }
-    bool RunPasswordPrompt(const std::function<bool(const std::string&)>&) override { return false; }
-    bool ConfirmRemoteReset() override { return false; }
-    std::optional<int> ChooseSaveOrDownload(bool) override { return std::nullopt; }
-    bool AskSaveChangedConfiguration() override { return false; }
-    std::optional<int> ChooseConfigurationType() override { return std::nullopt; }
-    std::optional<std::string> ChooseSaveFileName() override { return std::nullopt; }
-    std::optional<std::string> ChooseOpenFileName() override { return std::nullopt; }
-    void RunConfigSheet() override {}
-};
 
 double Milliseconds(Clock::duration d) {
     return std::chrono::duration<double, std::milli>(d).count();
@@ -57,28 +40,29 @@ int main() {
         std::fprintf(stderr, "simulator: %s\n", simulator.error().c_str());
         return 1;
     }
-    kvr::AppState state;
-    state.devices.push_back(std::make_unique<kvr::CEquipment>(
-        "1", "Modbus_TCP", "KVR-640Slim", "127.0.0.2", "00-1C-50-00-00-02", "V1.2",
-        kvr::Text(kvr::text::kPasswordNo), kvr::Text(kvr::text::kPasswordNo),
-        kvr::Text(kvr::text::kRemoteAllowed)));
-    state.selectedDevice = 0;
-    state.selectedAddress = "127.0.0.2";
-    QuietUserInterface ui;
+    const kvr::CEquipment record("1", "Modbus_TCP", "KVR-640Slim", "127.0.0.2",
+                                 "00-1C-50-00-00-02", "V1.2", kvr::Text(kvr::text::kPasswordNo),
+                                 kvr::Text(kvr::text::kPasswordNo),
+                                 kvr::Text(kvr::text::kRemoteAllowed));
+    const kvr::GatewayFacts gateway = kvr::FactsOf(record);
+    constexpr auto kMode = kvr::ConfigurationMode::kBackground;
 
     // One read, reply in one piece: the time of the whole operation.
     const auto oneStart = Clock::now();
-    const bool oneOk = kvr::ReadConfiguration(state, ui, kvr::kBackgroundMode);
+    kvr::ReadResult read = kvr::ReadConfiguration(gateway, kMode);
     const double oneReadMs = Milliseconds(Clock::now() - oneStart);
 
-    int readFailures = oneOk ? 0 : 1;
+    int readFailures = read.outcome.ok() ? 0 : 1;
     const double reads = PerSecond(
-        [&] { return kvr::ReadConfiguration(state, ui, kvr::kBackgroundMode); }, 2s, readFailures);
+        [&] { return kvr::ReadConfiguration(gateway, kMode).outcome.ok(); }, 2s, readFailures);
 
-    state.configCaption.clear();
     int writeFailures = 0;
-    const double writes =
-        PerSecond([&] { return kvr::WriteConfiguration(state, ui); }, 2s, writeFailures);
+    const double writes = PerSecond(
+        [&] {
+            return read.configuration &&
+                   kvr::WriteConfiguration(gateway.address, kMode, *read.configuration).ok();
+        },
+        2s, writeFailures);
 
     std::printf("one_read_ms=%.3f\n", oneReadMs);
     std::printf("reads_per_s=%.1f\n", reads);

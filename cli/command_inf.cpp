@@ -2,14 +2,12 @@
 // reader's rules (the window's Open) and prints what it holds; "new" writes a
 // file with the defaults of a new configuration (the window's Save with no
 // gateway selected).
-#include "flow/config_files.h"
-#include "flow/flow_context.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/configuration_text.h"
 #include "cli/exit_status.h"
 #include "cli/json_writer.h"
-#include "cli/terminal_user_interface.h"
+#include "flow/configuration_files.h"
 
 namespace kvr::cli {
 namespace {
@@ -28,29 +26,32 @@ constexpr const char* kHelp =
     "\n"
     "Exit status: 0 success, 1 the file could not be read or written, 2 bad usage.\n";
 
-int FailWithMessages(const TerminalUserInterface& ui, const std::string& what) {
-    if (ui.messages().empty()) PrintError("inf: " + what);
-    for (const ShownMessage& message : ui.messages()) PrintError("inf: " + what + ": " + MessageLine(message));
+// "inf: WHAT: STEP: MESSAGE", or "inf: WHAT" when the failure has no message.
+int Fail(const OperationOutcome& outcome, const std::string& what) {
+    if (outcome.message == kNoMessage) {
+        PrintError("inf: " + what);
+    } else {
+        PrintError("inf: " + what + ": " + StepName(outcome.step) + ": " +
+                   std::string(TextUtf8(outcome.message)));
+    }
     return kExitOperationFailed;
 }
 
 int Show(const ParsedArguments& arguments) {
     if (arguments.positional.size() != 2) return UsageError("inf", "show takes one file name");
     const std::string& file = arguments.positional[1];
-    TerminalAnswers answers;
-    answers.openFileName = file;
-    AppState state;
-    TerminalUserInterface ui(answers);
-    ui.SetStep("open");
-    FlowContext context{state, ui, {}, ChineseFileLabels()};
-    OpenConfigurationFile(context);
-    if (!ui.configSheetRan()) return FailWithMessages(ui, file);
+    // An empty name is no file, and nothing is said about it.
+    if (file.empty()) return Fail({OperationStep::kOpen, kNoMessage}, file);
+    const OpenedFile opened = OpenConfigurationFile(file, ChineseFileLabels());
+    if (!opened.outcome.ok()) return Fail(opened.outcome, file);
 
-    const std::vector<ConfigurationEntry> entries = ConfigurationEntries(state);
+    const CConfiguration& configuration = *opened.configuration;
+    const std::vector<ConfigurationEntry> entries =
+        ConfigurationEntries(configuration, FileHeader({}, -1, opened.mode, configuration));
     if (arguments.Has("json")) {
         PrintOut(JsonObject()
                      .Add("file", file)
-                     .AddRaw("configuration", ConfigurationJson(state.configMode, entries))
+                     .AddRaw("configuration", ConfigurationJson(opened.mode, entries))
                      .str() + "\n");
     } else {
         std::string out;
@@ -69,16 +70,11 @@ int New(const ParsedArguments& arguments) {
     const auto output = arguments.Value("output");
     if (!output || output->empty()) return UsageError("inf", "new needs -o FILE.inf");
 
-    TerminalAnswers answers;
-    answers.configurationType = *mode;
-    answers.saveFileName = *output;
-    AppState state;
-    TerminalUserInterface ui(answers);
-    ui.SetStep("save");
-    FlowContext context{state, ui, {}, ChineseFileLabels()};
-    context.gateway.readConfiguration = [](int) { return false; };
-    context.gateway.writeConfiguration = [&state] { state.applyResult = 0; };
-    if (!SaveConfigurationFile(context)) return FailWithMessages(ui, *output);
+    const std::unique_ptr<CConfiguration> configuration = NewConfiguration(*mode);
+    const OperationOutcome saved =
+        SaveConfigurationFile(*output, *configuration, FileHeader({}, -1, *mode, *configuration),
+                              ChineseFileLabels());
+    if (!saved.ok()) return Fail(saved, *output);
     return kExitSuccess;
 }
 

@@ -1,14 +1,15 @@
 // read: reads the configuration of one or more gateways, and either saves it
 // as an *.inf file (the Save road of the window: type, read, file) or prints it.
-#include "flow/config_files.h"
-#include "flow/flow_context.h"
-#include "flow/read_configuration.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/configuration_text.h"
 #include "cli/exit_status.h"
 #include "cli/gateway_command.h"
-#include "cli/terminal_user_interface.h"
+#include "flow/authenticate.h"
+#include "flow/configuration_files.h"
+#include "flow/gateway_facts.h"
+#include "flow/read_configuration.h"
+#include "res/text_ids.h"
 
 namespace kvr::cli {
 namespace {
@@ -43,48 +44,46 @@ std::string OutputPathFor(std::string pattern, const std::string& address) {
     return pattern;
 }
 
-GatewayResult ReadOne(const std::string& address, int mode, const std::optional<std::string>& password,
+GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
+                      const std::optional<std::string>& password,
                       const std::optional<std::string>& outputPattern, DiscoveryPortLock& port) {
-    TerminalAnswers answers;
-    answers.password = password;
-    answers.configurationType = mode;
-    if (outputPattern) answers.saveFileName = OutputPathFor(*outputPattern, address);
-    AppState state;
-    TerminalUserInterface ui(answers);
-
     std::string problem;
-    if (!SelectGatewayAt(state, address, port, problem)) return Failure(address, "discover", problem);
-    if (PasswordNeeded(state, mode) && !password) return Failure(address, "password", kPasswordNeededProblem);
+    const std::optional<DeviceList> found = LookUpGateway(address, port, problem);
+    if (!found) return Failure(address, "discover", problem);
+    const GatewayFacts gateway = FactsOf(*found->front());
+    const bool passwordNeeded = gateway.PasswordNeeded(mode);
+    if (passwordNeeded && !password) return Failure(address, "password", kPasswordNeededProblem);
 
-    if (answers.saveFileName) {
-        FlowContext context{state, ui, {}, ChineseFileLabels()};
-        context.gateway.readConfiguration = [&](int readMode) {
-            ui.SetStep("read");
-            const bool read = ReadConfiguration(state, ui, readMode);
-            ui.SetStep("save");
-            return read;
-        };
-        context.gateway.writeConfiguration = [&state] { state.applyResult = 0; };
-        if (!SaveConfigurationFile(context)) {
-            return FailureFromMessages(address, ui, ui.step(), "the configuration could not be read");
-        }
-        GatewayResult result;
-        result.address = address;
-        result.ok = true;
-        result.message = "saved " + *answers.saveFileName;
-        return result;
+    // A read that fails without a word is told by the step that asked for it.
+    const std::string silentStep = outputPattern ? "save" : "read";
+    const std::string silentFailure = "the configuration could not be read";
+    net::Socket connection;
+    if (passwordNeeded) {
+        // The password from standard input, sent once: nobody is there to retry.
+        Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected);
+        if (!sent.outcome.ok()) return FailureOf(address, sent.outcome, silentStep, silentFailure);
+        connection = std::move(sent.connection);
     }
+    const ReadResult read = ReadConfiguration(gateway, mode, std::move(connection));
+    if (!read.outcome.ok()) return FailureOf(address, read.outcome, silentStep, silentFailure);
 
-    ui.SetStep("read");
-    if (!ReadConfiguration(state, ui, mode)) {
-        return FailureFromMessages(address, ui, "read", "the configuration could not be read");
-    }
-    const std::vector<ConfigurationEntry> entries = ConfigurationEntries(state);
+    const CConfiguration& configuration = *read.configuration;
+    const InfHeader header = FileHeader(*found, 0, mode, configuration);
     GatewayResult result;
     result.address = address;
+    if (outputPattern) {
+        const std::string path = OutputPathFor(*outputPattern, address);
+        const OperationOutcome saved =
+            SaveConfigurationFile(path, configuration, header, ChineseFileLabels());
+        if (!saved.ok()) return FailureOf(address, saved, "save", silentFailure);
+        result.ok = true;
+        result.message = "saved " + path;
+        return result;
+    }
+    const std::vector<ConfigurationEntry> entries = ConfigurationEntries(configuration, header);
     result.ok = true;
     result.detailLines = EntryLines(entries);
-    result.jsonMembers.emplace_back("configuration", ConfigurationJson(state.configMode, entries));
+    result.jsonMembers.emplace_back("configuration", ConfigurationJson(mode, entries));
     return result;
 }
 

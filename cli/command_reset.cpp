@@ -1,11 +1,12 @@
 // reset: the remote reset of one or more gateways (the command is the
 // confirmation the window asks for).
-#include "flow/remote_reset.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/gateway_command.h"
-#include "cli/terminal_user_interface.h"
+#include "flow/gateway_facts.h"
+#include "flow/reset_gateway.h"
+#include "res/text_ids.h"
 
 namespace kvr::cli {
 namespace {
@@ -22,17 +23,14 @@ constexpr const char* kHelp =
     "Exit status: 0 all reset, 1 any gateway failed, 2 bad usage.\n";
 
 GatewayResult ResetOne(const std::string& address, DiscoveryPortLock& port) {
-    TerminalAnswers answers;
-    answers.confirmRemoteReset = true;
-    AppState state;
-    TerminalUserInterface ui(answers);
-
     std::string problem;
-    if (!SelectGatewayAt(state, address, port, problem)) return Failure(address, "discover", problem);
-    ui.SetStep("reset");
-    if (RemoteReset(state, ui) != ResetResult::kConfirmed) {
-        return FailureFromMessages(address, ui, "reset", "the gateway did not confirm the reset");
+    const std::optional<DeviceList> found = LookUpGateway(address, port, problem);
+    if (!found) return Failure(address, "discover", problem);
+    if (ForbidsRemoteReset(*found->front())) {
+        return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
     }
+    const OperationOutcome reset = ResetGateway(address);
+    if (!reset.ok()) return FailureOf(address, reset, "reset", "the gateway did not confirm the reset");
     GatewayResult result;
     result.address = address;
     result.ok = true;

@@ -40,9 +40,9 @@ std::optional<ParsedArguments> ParseOrComplain(std::string_view command, const s
     return std::move(parsed.arguments);
 }
 
-std::optional<int> ParseMode(const std::string& text) {
-    if (text == "user") return 0;
-    if (text == "background") return 1;
+std::optional<ConfigurationMode> ParseMode(const std::string& text) {
+    if (text == "user") return ConfigurationMode::kUser;
+    if (text == "background") return ConfigurationMode::kBackground;
     return std::nullopt;
 }
 

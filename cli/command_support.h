@@ -10,6 +10,7 @@
 
 #include "cli/arguments.h"
 #include "cli/gateway_result.h"
+#include "flow/configuration_mode.h"
 
 namespace kvr::cli {
 
@@ -26,7 +27,7 @@ std::optional<ParsedArguments> ParseOrComplain(std::string_view command, const s
                                                std::initializer_list<OptionSpec> options);
 
 // --mode user|background, or nullopt.
-std::optional<int> ParseMode(const std::string& text);
+std::optional<ConfigurationMode> ParseMode(const std::string& text);
 
 // -j/--jobs: the connections open at once (1..64, default 16); nullopt when invalid.
 std::optional<int> ConnectionsOption(const ParsedArguments& arguments);

@@ -4,15 +4,15 @@
 #include <filesystem>
 #include <fstream>
 
-#include "flow/config_files.h"
-#include "flow/flow_context.h"
-#include "flow/remote_reset.h"
-#include "flow/write_configuration.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/gateway_command.h"
-#include "cli/terminal_user_interface.h"
+#include "flow/authenticate.h"
+#include "flow/configuration_files.h"
+#include "flow/gateway_facts.h"
+#include "flow/reset_gateway.h"
+#include "flow/write_configuration.h"
 #include "res/text_ids.h"
 
 namespace kvr::cli {
@@ -44,36 +44,46 @@ bool IsReadableFile(const std::string& path) {
 
 GatewayResult WriteOne(const std::string& address, const std::string& file, bool reset,
                        const std::optional<std::string>& password, DiscoveryPortLock& port) {
-    TerminalAnswers answers;
-    answers.password = password;
-    // The write's own reset offer is declined; the reset is sent afterwards
-    // so that its result can be told.
-    answers.confirmRemoteReset = false;
-    answers.openFileName = file;
-    AppState state;
-    TerminalUserInterface ui(answers);
-
     std::string problem;
-    if (!SelectGatewayAt(state, address, port, problem)) return Failure(address, "discover", problem);
+    const std::optional<DeviceList> found = LookUpGateway(address, port, problem);
+    if (!found) return Failure(address, "discover", problem);
+    const CEquipment& record = *found->front();
 
-    ui.SetStep("open");
-    FlowContext context{state, ui, {}, ChineseFileLabels()};
-    OpenConfigurationFile(context);
-    if (!ui.configSheetRan()) return FailureFromMessages(address, ui, "open", "the file could not be opened");
-    if (PasswordNeeded(state, state.configMode) && !password) {
-        return Failure(address, "password", kPasswordNeededProblem);
+    if (ForbidsOpeningFiles(record)) {
+        return Failure(address, "open", std::string(TextUtf8(text::kRemoteForbiddenMessage)));
     }
+    const OpenedFile opened = OpenConfigurationFile(file, ChineseFileLabels());
+    if (!opened.outcome.ok()) {
+        return FailureOf(address, opened.outcome, "open", "the file could not be opened");
+    }
+    const ConfigurationMode mode = opened.mode;
+    const CConfiguration& configuration = *opened.configuration;
+    const GatewayFacts gateway = FactsOf(record);
+    const bool passwordNeeded = gateway.PasswordNeeded(mode);
+    if (passwordNeeded && !password) return Failure(address, "password", kPasswordNeededProblem);
 
-    ui.SetStep("write");
-    if (!WriteConfiguration(state, ui)) {
-        return FailureFromMessages(address, ui, ui.step(), "the gateway did not confirm the write");
+    const std::string notConfirmed = "the gateway did not confirm the write";
+    if (const OperationOutcome writable = CheckWritable(configuration); !writable.ok()) {
+        return FailureOf(address, writable, "write", notConfirmed);
     }
-    if (!ui.messages().empty()) return FailureFromMessages(address, ui, "reset", "");
+    net::Socket connection;
+    if (passwordNeeded) {
+        // The password from standard input, sent once: nobody is there to retry.
+        Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected);
+        if (!sent.outcome.ok()) return FailureOf(address, sent.outcome, "write", notConfirmed);
+        connection = std::move(sent.connection);
+    }
+    const OperationOutcome written =
+        WriteConfiguration(address, mode, configuration, std::move(connection));
+    if (!written.ok()) return FailureOf(address, written, "write", notConfirmed);
+
     if (reset) {
-        ui.SetStep("reset");
-        ui.SetConfirmRemoteReset(true);
-        if (RemoteReset(state, ui) != ResetResult::kConfirmed) {
-            return FailureFromMessages(address, ui, "reset", "the gateway did not confirm the reset");
+        if (ForbidsRemoteReset(record)) {
+            return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
+        }
+        const OperationOutcome resetSent = ResetGateway(address);
+        if (!resetSent.ok()) {
+            return FailureOf(address, resetSent, "reset", "the gateway did not confirm the reset");
         }
     }
     GatewayResult result;

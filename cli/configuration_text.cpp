@@ -7,15 +7,16 @@
 
 namespace kvr::cli {
 
-std::vector<ConfigurationEntry> ConfigurationEntries(AppState& state) {
-    const CConfiguration& configuration = state.EnsureConfiguration();
+InfHeader FileHeader(const DeviceList& devices, int row, ConfigurationMode mode,
+                     const CConfiguration& configuration) {
+    const int modelMode = ToModelMode(mode);
+    return {modelMode, InfFirmware(devices, row, configuration),
+            InfNetworkName(devices, modelMode, row, row, configuration)};
+}
+
+std::vector<ConfigurationEntry> ConfigurationEntries(const CConfiguration& configuration,
+                                                     const InfHeader& header) {
     const FileLabels labels = ChineseFileLabels();
-    const InfHeader header{
-        state.configMode,
-        InfFirmware(state.devices, state.selectedDevice, configuration),
-        InfNetworkName(state.devices, state.configMode, state.selectedDevice, state.saveSource,
-                       configuration),
-    };
     const std::string file = WriteInf(configuration, header, labels);
 
     std::vector<ConfigurationEntry> entries;
@@ -48,7 +49,7 @@ std::vector<std::string> EntryLines(const std::vector<ConfigurationEntry>& entri
     return lines;
 }
 
-std::string ConfigurationJson(int mode, const std::vector<ConfigurationEntry>& entries) {
+std::string ConfigurationJson(ConfigurationMode mode, const std::vector<ConfigurationEntry>& entries) {
     JsonArray array;
     for (const ConfigurationEntry& entry : entries) {
         array.AddRaw(JsonObject().Add("label", entry.label).Add("value", entry.value).str());
@@ -56,6 +57,8 @@ std::string ConfigurationJson(int mode, const std::vector<ConfigurationEntry>& e
     return JsonObject().Add("mode", ModeName(mode)).AddRaw("entries", array.str()).str();
 }
 
-const char* ModeName(int mode) { return mode == kBackgroundMode ? "background" : "user"; }
+const char* ModeName(ConfigurationMode mode) {
+    return mode == ConfigurationMode::kBackground ? "background" : "user";
+}
 
 }  // namespace kvr::cli

@@ -1,12 +1,15 @@
 #pragma once
-// The working configuration as the terminal shows it: the lines the *.inf
-// writer makes of it (the same header rules as Save), as label/value pairs in
-// UTF-8. Password values are masked: output may end up in logs.
+// A configuration as the terminal shows it: the lines the *.inf writer makes
+// of it (the same header rules as Save), as label/value pairs in UTF-8.
+// Password values are masked: output may end up in logs.
 
 #include <string>
 #include <vector>
 
-#include "flow/app_state.h"
+#include "flow/configuration_mode.h"
+#include "model/configuration.h"
+#include "model/equipment.h"
+#include "model/inf_writer.h"
 
 namespace kvr::cli {
 
@@ -17,16 +20,23 @@ struct ConfigurationEntry {
 
 inline constexpr const char* kMaskedPassword = "********";
 
-// Entries of the state's working configuration (defaults when there is none).
-std::vector<ConfigurationEntry> ConfigurationEntries(AppState& state);
+// The file header the window's Save writes for |configuration| in |mode|:
+// with |row| the clicked row of |devices| (both the selected row and the
+// save source), or -1 without a gateway.
+InfHeader FileHeader(const DeviceList& devices, int row, ConfigurationMode mode,
+                     const CConfiguration& configuration);
+
+// Entries of |configuration| written with |header|.
+std::vector<ConfigurationEntry> ConfigurationEntries(const CConfiguration& configuration,
+                                                     const InfHeader& header);
 
 // "label<TAB>value" lines.
 std::vector<std::string> EntryLines(const std::vector<ConfigurationEntry>& entries);
 
 // {"mode":"user"|"background","entries":[{"label":..,"value":..},...]}
-std::string ConfigurationJson(int mode, const std::vector<ConfigurationEntry>& entries);
+std::string ConfigurationJson(ConfigurationMode mode, const std::vector<ConfigurationEntry>& entries);
 
 // "user" or "background".
-const char* ModeName(int mode);
+const char* ModeName(ConfigurationMode mode);
 
 }  // namespace kvr::cli

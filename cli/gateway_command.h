@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "cli/arguments.h"
-#include "cli/gateway_selection.h"
+#include "cli/gateway_lookup.h"
 
 namespace kvr::cli {
 

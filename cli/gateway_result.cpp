@@ -1,6 +1,7 @@
 #include "cli/gateway_result.h"
 
 #include "cli/json_writer.h"
+#include "res/text_table.h"
 
 namespace kvr::cli {
 
@@ -12,11 +13,30 @@ GatewayResult Failure(const std::string& address, std::string step, std::string 
     return result;
 }
 
-GatewayResult FailureFromMessages(const std::string& address, const TerminalUserInterface& ui,
-                                  const std::string& fallbackStep, const std::string& fallback) {
-    if (ui.messages().empty()) return Failure(address, fallbackStep, fallback);
-    const ShownMessage& first = ui.messages().front();
-    return Failure(address, first.step, std::string(TextUtf8(first.id)));
+std::string StepName(OperationStep step) {
+    switch (step) {
+        case OperationStep::kDone:
+            return "";
+        case OperationStep::kPassword:
+            return "password";
+        case OperationStep::kRead:
+            return "read";
+        case OperationStep::kWrite:
+            return "write";
+        case OperationStep::kReset:
+            return "reset";
+        case OperationStep::kOpen:
+            return "open";
+        case OperationStep::kSave:
+            return "save";
+    }
+    return "";
+}
+
+GatewayResult FailureOf(const std::string& address, const OperationOutcome& outcome,
+                        const std::string& fallbackStep, const std::string& fallback) {
+    if (outcome.message == kNoMessage) return Failure(address, fallbackStep, fallback);
+    return Failure(address, StepName(outcome.step), std::string(TextUtf8(outcome.message)));
 }
 
 std::string ResultText(const GatewayResult& result) {

@@ -3,9 +3,10 @@
 // one JSON object per line.
 
 #include <string>
+#include <utility>
 #include <vector>
 
-#include "cli/terminal_user_interface.h"
+#include "flow/operation_outcome.h"
 
 namespace kvr::cli {
 
@@ -23,10 +24,15 @@ struct GatewayResult {
 // A result that failed at |step| with |message|.
 GatewayResult Failure(const std::string& address, std::string step, std::string message);
 
-// A failure taken from the first message an operation showed; |fallbackStep|
-// and |fallback| when it showed none (an operation may end without a word).
-GatewayResult FailureFromMessages(const std::string& address, const TerminalUserInterface& ui,
-                                  const std::string& fallbackStep, const std::string& fallback);
+// The step's name in the output: "password", "read", "write", "reset",
+// "open" or "save".
+std::string StepName(OperationStep step);
+
+// A failure taken from an operation's |outcome|: its step and the text of its
+// message; |fallbackStep| and |fallback| when it has no message (an
+// operation may end without a word).
+GatewayResult FailureOf(const std::string& address, const OperationOutcome& outcome,
+                        const std::string& fallbackStep, const std::string& fallback);
 
 // "ADDRESS<TAB>ok[<TAB>message]" or "ADDRESS<TAB>failed<TAB>step<TAB>message",
 // then the detail lines indented by two spaces; ends with a line end.

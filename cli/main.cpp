@@ -1,6 +1,6 @@
 // kvr-508-cli: the command-line companion of KVR-508 for scripted and batch
-// commissioning. Every command runs the same operations, files and
-// user-interface seam as the window.
+// commissioning. Every command calls the same operations and writes the same
+// files as the window.
 #include <string>
 #include <string_view>
 

@@ -148,7 +148,7 @@ void BackgroundPage::CheckMethodRadio(int method) {
     (method == 0 ? pcSoftware_ : serialPort_)->setChecked(true);
 }
 
-void BackgroundPage::OnInitDialog() {
+void BackgroundPage::Prepare() {
     if (!state_.configuration) return;
     CParameter& parameter = state_.configuration->m_parameter;
     RepairBackgroundParameters(parameter);
@@ -167,7 +167,7 @@ void BackgroundPage::OnInitDialog() {
     ApplyUnitIdMode(unitIdMode_);
 }
 
-bool BackgroundPage::OnSetActive() {
+bool BackgroundPage::Load() {
     CheckMethodRadio(serialPort_->isChecked() ? 1 : 0);
     CheckWorkModeRadio(custom_->isChecked() ? kCustomProtocol : kModbusRtu);
     if (state_.configuration) ApplyUnitIdMode(state_.configuration->m_parameter.m_nUnitIdMode);
@@ -179,7 +179,7 @@ void BackgroundPage::OnConfigMethodClicked(int method) {
     configMethod_ = method;
     if (!state_.configuration) return;
     int& stored = state_.configuration->m_parameter.m_nConfigMethod;
-    if (stored != method) state_.configChanged = 1;
+    if (stored != method) state_.configChanged = true;
     stored = method;
 }
 
@@ -187,7 +187,7 @@ void BackgroundPage::SetWorkMode(int workMode) {
     workMode_ = workMode;
     if (!state_.configuration) return;
     int& stored = state_.configuration->m_parameter.m_nWorkMode;
-    if (stored != workMode) state_.configChanged = 1;
+    if (stored != workMode) state_.configChanged = true;
     stored = workMode;
 }
 
@@ -215,7 +215,7 @@ void BackgroundPage::OnIgnoreUnitIdClicked() {
     value2_->setEnabled(!ignore);
     if (!state_.configuration) return;
     int& stored = state_.configuration->m_parameter.m_nUnitIdMode;
-    if (stored != unitIdMode_) state_.configChanged = 1;
+    if (stored != unitIdMode_) state_.configChanged = true;
     stored = unitIdMode_;
 }
 
@@ -230,10 +230,10 @@ void BackgroundPage::OnKillfocusValue(BackgroundValue value) {
                                           static_cast<qsizetype>(replacement->size())));
     }
     stored = ToGbk(edit->text());
-    if (stored != previous) state_.configChanged = 1;
+    if (stored != previous) state_.configChanged = true;
 }
 
-bool BackgroundPage::OnKillActive() {
+bool BackgroundPage::Store() {
     if (!state_.configuration) return true;
     CParameter& parameter = state_.configuration->m_parameter;
     const std::string previous1 = parameter.m_strValue1;
@@ -258,7 +258,7 @@ bool BackgroundPage::OnKillActive() {
         changed = changed || parameter.m_strValue3 != previous3 ||
                   parameter.m_nUnitIdMode != previousUnitIdMode;
     }
-    if (changed) state_.configChanged = 1;
+    if (changed) state_.configChanged = true;
     return true;
 }
 

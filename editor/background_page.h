@@ -23,7 +23,7 @@ class BackgroundPage : public SheetPage {
 public:
     explicit BackgroundPage(AppState& state, QWidget* parent = nullptr);
 
-    bool OnKillActive() override;
+    bool Store() override;
 
     void OnConfigMethodClicked(int method);
     void OnModbusRtuClicked();
@@ -32,8 +32,8 @@ public:
     void OnKillfocusValue(BackgroundValue value);
 
 protected:
-    void OnInitDialog() override;
-    bool OnSetActive() override;
+    void Prepare() override;
+    bool Load() override;
 
 private:
     void ApplyLayout(int workMode);

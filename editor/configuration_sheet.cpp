@@ -6,6 +6,7 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include "flow/end_of_editing.h"
 #include "widgets/help.h"
 #include "widgets/qt_text.h"
 #include "editor/ethernet_page.h"
@@ -31,17 +32,18 @@ QPushButton* AddButton(QWidget* sheet, QHBoxLayout* row, int controlId, TextId t
 }  // namespace
 
 ConfigurationSheet::ConfigurationSheet(AppState& state, UserInterface& ui, QWidget* parent)
-    : QDialog(parent), state_(state), helpAction_(&OpenManual) {
+    : QDialog(parent), state_(state), ui_(ui), helpAction_(&OpenManual) {
     setWindowTitle(FromGbk(state_.configCaption));
     setObjectName(QStringLiteral("configSheet"));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("sheetTabs"));
-    ethernet_ = new EthernetPage(state_, ui);
-    pages_.push_back(ethernet_);
-    pages_.push_back(new PasswordPage(state_));
+    pages_.push_back(new EthernetPage(state_, ui_));
+    pages_.push_back(new PasswordPage(state_, ui_));
     pages_.push_back(new ReportPage(state_));
-    if (state_.configMode == kBackgroundMode) pages_.push_back(new BackgroundPage(state_));
+    if (state_.configMode == ConfigurationMode::kBackground) {
+        pages_.push_back(new BackgroundPage(state_));
+    }
     for (SheetPage* page : pages_) tabs_->addTab(page, page->title());
 
     auto* buttons = new QHBoxLayout;
@@ -59,7 +61,7 @@ ConfigurationSheet::ConfigurationSheet(AppState& state, UserInterface& ui, QWidg
 
     // The Ethernet page is the start page.
     current_ = 0;
-    ethernet_->Activate();
+    currentPage()->Activate();
     connect(tabs_, &QTabWidget::currentChanged, this, &ConfigurationSheet::OnTabChanged);
 
     // The computed size, widened by 50 pixels at the same height; QDialog
@@ -79,7 +81,7 @@ void ConfigurationSheet::OnTabChanged(int index) {
     if (switching_ || index == current_ || index < 0) return;
     // The tab widget has already switched; a page that refuses to be left, or
     // one that refuses to become current, puts the previous tab back.
-    if (!currentPage()->OnKillActive() || !page(index)->Activate()) {
+    if (!currentPage()->Store() || !page(index)->Activate()) {
         ShowTab(current_);
         return;
     }
@@ -88,10 +90,10 @@ void ConfigurationSheet::OnTabChanged(int index) {
 
 void ConfigurationSheet::OnOk() {
     if (finished_) return;
-    if (!currentPage()->OnKillActive()) return;
-    for (SheetPage* page : pages_) {
-        if (page->created() && !page->OnApply()) return;  // stays open on the current page
-    }
+    if (!currentPage()->Store()) return;
+    // A cancelled choice, a save that wrote nothing or a failed write keeps
+    // the sheet open on the current page with the edits.
+    if (!FinishEditing(state_, ui_)) return;
     finished_ = true;
     accept();
 }
@@ -103,7 +105,7 @@ void ConfigurationSheet::OnHelp() {
 void ConfigurationSheet::reject() {
     if (!finished_) {
         finished_ = true;
-        ethernet_->OnCancel();
+        CancelEditing(state_, ui_);
     }
     QDialog::reject();
 }

@@ -2,9 +2,10 @@
 // ConfigurationSheet: the modal configuration sheet of one editing run. Its tabs
 // follow the configuration mode: Ethernet, passwords and IP report in user
 // configuration, plus the background parameters in background configuration.
-// OK runs the current page's OnKillActive and then the pages' OnApply (the
-// Ethernet page carries the OK path); Cancel, the close box and Escape run the
-// Ethernet page's OnCancel (the Cancel path). Enter never closes the sheet.
+// The sheet owns its exits: OK stores the current page and then ends the
+// editing run with the save-or-download choice, closing only when that
+// succeeded; Cancel, the close box and Escape end it with the changed
+// prompt. Enter never closes the sheet.
 
 #include <QDialog>
 #include <QSize>
@@ -20,7 +21,6 @@ class QTabWidget;
 namespace kvr {
 
 class SheetPage;
-class EthernetPage;
 
 class ConfigurationSheet : public QDialog {
     Q_OBJECT
@@ -51,8 +51,8 @@ private:
     void ShowTab(int index);
 
     AppState& state_;
+    UserInterface& ui_;
     QTabWidget* tabs_ = nullptr;
-    EthernetPage* ethernet_ = nullptr;
     std::vector<SheetPage*> pages_;  // owned by the tab widget
     int current_ = 0;
     bool switching_ = false;

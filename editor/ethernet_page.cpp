@@ -5,9 +5,7 @@
 #include <QLabel>
 
 #include "flow/page_values.h"
-#include "flow/sheet_paths.h"
 #include "widgets/ip_address_edit.h"
-#include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "widgets/focus_checked_edit.h"
 #include "res/text_ids.h"
@@ -95,14 +93,14 @@ void EthernetPage::ShowName(bool shown) {
     nameLabel_->setVisible(shown);
 }
 
-void EthernetPage::OnInitDialog() {
+void EthernetPage::Prepare() {
     method_->insertItem(0, Tr(text::kStaticConfiguration));
     method_->insertItem(1, QStringLiteral("DHCP"));
     if (state_.configuration) {
         const int method = state_.configuration->m_ethernet.m_nIPMode;
         if (method == 0 || method == 1) method_->setCurrentIndex(method);
     }
-    const bool background = state_.configMode == kBackgroundMode;
+    const bool background = state_.configMode == ConfigurationMode::kBackground;
     ShowName(background);
     notice_->setVisible(background);
     setWindowTitle(Tr(text::kEthernetPageText));
@@ -111,7 +109,7 @@ void EthernetPage::OnInitDialog() {
     }
 }
 
-bool EthernetPage::OnSetActive() {
+bool EthernetPage::Load() {
     if (!state_.configuration) return false;
     CEthernet& ethernet = state_.configuration->m_ethernet;
     RepairEthernet(ethernet);
@@ -119,7 +117,7 @@ bool EthernetPage::OnSetActive() {
     const auto stored = StoredAddresses(*state_.configuration);
     for (int i = 0; i < kAddressCount; ++i) addresses_[i]->setText(FromGbk(*stored[i]));
     name_->setText(FromGbk(ethernet.m_strName));
-    ShowName(state_.configMode == kBackgroundMode);
+    ShowName(state_.configMode == ConfigurationMode::kBackground);
     EnableAddresses(ethernet.m_nIPMode == 1);
     return true;
 }
@@ -128,7 +126,7 @@ void EthernetPage::OnSelendokIPMode(int index) {
     EnableAddresses(index == 1);
     // The method itself is stored when the page is left.
     if (state_.configuration && index != state_.configuration->m_ethernet.m_nIPMode) {
-        state_.configChanged = 1;
+        state_.configChanged = true;
     }
 }
 
@@ -138,18 +136,18 @@ void EthernetPage::OnKillfocusName() {
     const std::string previous = ethernet.m_strName;
     const QString typed = name_->text();
     if (GbkBytes(typed) > kNameLimitBytes) {
-        ShowKvrMessage(this, Tr(text::kNameTooLong));
+        ui_.ShowMessage(text::kNameTooLong);
         name_->clear();
         return;
     }
     const QString taken = UpToFirstSpace(typed);
-    if (taken.size() != typed.size()) ShowKvrMessage(this, Tr(text::kNameHasSpace));
+    if (taken.size() != typed.size()) ui_.ShowMessage(text::kNameHasSpace);
     name_->setText(taken);
     ethernet.m_strName = ToGbk(taken);
-    if (ethernet.m_strName != previous) state_.configChanged = 1;
+    if (ethernet.m_strName != previous) state_.configChanged = true;
 }
 
-bool EthernetPage::OnKillActive() {
+bool EthernetPage::Store() {
     if (!state_.configuration) return true;
     CEthernet& ethernet = state_.configuration->m_ethernet;
     if (method_->currentIndex() >= 0) ethernet.m_nIPMode = method_->currentIndex();
@@ -168,12 +166,8 @@ bool EthernetPage::OnKillActive() {
 
     bool changed = ethernet.m_strName != previousName;
     for (int i = 0; i < kAddressCount; ++i) changed = changed || *stored[i] != previous[i];
-    if (changed) state_.configChanged = 1;
+    if (changed) state_.configChanged = true;
     return true;
 }
-
-bool EthernetPage::OnApply() { return SheetOkPath(state_, ui_); }
-
-void EthernetPage::OnCancel() { SheetCancelPath(state_, ui_); }
 
 }  // namespace kvr

@@ -2,9 +2,7 @@
 // EthernetPage: the Ethernet page, first tab in both configuration modes.
 // It edits the network name (background configuration only), the IP
 // configuration method and the IP address, subnet mask and default gateway,
-// and shows the two DNS servers read-only. Being the page that is always
-// created, it carries the sheet's OK path (OnApply) and Cancel path
-// (OnCancel).
+// and shows the two DNS servers read-only.
 
 #include <array>
 
@@ -24,17 +22,15 @@ class EthernetPage : public SheetPage {
 public:
     EthernetPage(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
 
-    bool OnKillActive() override;
-    bool OnApply() override;
-    void OnCancel() override;
+    bool Store() override;
 
     // Immediate checks while editing.
     void OnKillfocusName();
     void OnSelendokIPMode(int index);
 
 protected:
-    void OnInitDialog() override;
-    bool OnSetActive() override;
+    void Prepare() override;
+    bool Load() override;
 
 private:
     // The address controls in the order IP address, subnet mask, default

@@ -5,7 +5,6 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
-#include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "widgets/focus_checked_edit.h"
 #include "res/text_ids.h"
@@ -31,8 +30,8 @@ QLabel* Label(QWidget* parent, const char* text, int controlId) {
 
 }  // namespace
 
-PasswordPage::PasswordPage(AppState& state, QWidget* parent)
-    : SheetPage(state, QStringLiteral("密码设置"), parent) {
+PasswordPage::PasswordPage(AppState& state, UserInterface& ui, QWidget* parent)
+    : SheetPage(state, QStringLiteral("密码设置"), parent), ui_(ui) {
     user_.stored = &CAdvance::m_strUserPassword;
     admin_.stored = &CAdvance::m_strAdminPassword;
 
@@ -88,12 +87,12 @@ void PasswordPage::MembersToControls() {
     }
 }
 
-void PasswordPage::OnInitDialog() {
-    // The edits are filled by OnSetActive, which follows at once.
-    adminGroup_->setVisible(state_.configMode == kBackgroundMode);
+void PasswordPage::Prepare() {
+    // The edits are filled by Load, which follows at once.
+    adminGroup_->setVisible(state_.configMode == ConfigurationMode::kBackground);
 }
 
-bool PasswordPage::OnSetActive() {
+bool PasswordPage::Load() {
     if (state_.configuration) {
         for (Pair* pair : {&user_, &admin_}) {
             pair->entry = pair->confirmation = FromGbk(state_.configuration->m_advance.*pair->stored);
@@ -119,12 +118,12 @@ void PasswordPage::CheckAgreement(Pair& pair) {
     if (!state_.configuration) return;
     const std::string stored = state_.configuration->m_advance.*pair.stored;
     if (pair.entry != pair.confirmation) {
-        ShowKvrMessage(this, Tr(text::kPasswordsDiffer));
+        ui_.ShowMessage(text::kPasswordsDiffer);
         pair.entry.clear();
         pair.confirmation.clear();
         MembersToControls();
     }
-    if (ToGbk(pair.entry) != stored) state_.configChanged = 1;
+    if (ToGbk(pair.entry) != stored) state_.configChanged = true;
 }
 
 bool PasswordPage::StorePair(Pair& pair) {
@@ -135,14 +134,14 @@ bool PasswordPage::StorePair(Pair& pair) {
     }
     stored.clear();
     if (pair.entry == pair.confirmation) return true;
-    ShowKvrMessage(this, Tr(text::kPasswordsDiffer));
+    ui_.ShowMessage(text::kPasswordsDiffer);
     pair.entry.clear();
     pair.confirmation.clear();
     MembersToControls();
     return false;
 }
 
-bool PasswordPage::OnKillActive() {
+bool PasswordPage::Store() {
     if (!state_.configuration) return true;
     ControlsToMembers();
     return StorePair(user_) && StorePair(admin_);

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "editor/sheet_page.h"
+#include "flow/user_interface.h"
 
 class QGroupBox;
 class QLabel;
@@ -18,13 +19,13 @@ class FocusCheckedEdit;
 class PasswordPage : public SheetPage {
     Q_OBJECT
 public:
-    explicit PasswordPage(AppState& state, QWidget* parent = nullptr);
+    PasswordPage(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
 
-    bool OnKillActive() override;
+    bool Store() override;
 
 protected:
-    void OnInitDialog() override;
-    bool OnSetActive() override;
+    void Prepare() override;
+    bool Load() override;
 
 private:
     // One password typed twice: the entry and confirmation edits, the page's
@@ -44,6 +45,7 @@ private:
     // Stores an agreeing pair; false (after the message) when it disagrees.
     bool StorePair(Pair& pair);
 
+    UserInterface& ui_;
     Pair user_;
     Pair admin_;
     QGroupBox* adminGroup_ = nullptr;

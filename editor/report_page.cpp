@@ -68,7 +68,7 @@ void ReportPage::EnableFields(bool enabled) {
     period_->setEnabled(enabled);
 }
 
-bool ReportPage::OnSetActive() {
+bool ReportPage::Load() {
     if (!state_.configuration) return true;
     IPReport& report = state_.configuration->m_ipReport;
     const bool enabled = report.m_nEnable == 1;

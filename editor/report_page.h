@@ -24,7 +24,7 @@ public:
     void OnTargetChanged();
 
 protected:
-    bool OnSetActive() override;
+    bool Load() override;
 
 private:
     void EnableFields(bool enabled);

@@ -10,9 +10,9 @@ SheetPage::SheetPage(AppState& state, QString title, QWidget* parent)
 bool SheetPage::Activate() {
     if (!created_) {
         created_ = true;
-        OnInitDialog();
+        Prepare();
     }
-    return OnSetActive();
+    return Load();
 }
 
 }  // namespace kvr

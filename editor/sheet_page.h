@@ -1,10 +1,11 @@
 #pragma once
-// SheetPage: one tab of the configuration sheet. The sheet drives the
-// page's lifecycle: OnInitDialog once when the page is first shown, then
-// OnSetActive each time it becomes the current tab, OnKillActive when it is
-// left (a page may refuse and keep the user on it), and on OK OnApply of every
-// page created so far. Pages hold no configuration data of their own: they
-// work directly on the working configuration of the shared state.
+// SheetPage: one tab of the configuration sheet. A page loads its fields
+// from the working configuration and stores them back; the sheet decides
+// when: Prepare once when the page is first shown, then Load each time it
+// becomes the current tab and Store when it is left (and on OK for the
+// current page). A page may refuse to be left, keeping the user on it. Pages
+// hold no configuration data of their own: they work directly on the working
+// configuration of the shared state. OK and Cancel belong to the sheet.
 
 #include <QString>
 #include <QWidget>
@@ -18,22 +19,24 @@ class SheetPage : public QWidget {
 public:
     SheetPage(AppState& state, QString title, QWidget* parent = nullptr);
 
-    // The tab text (the title of the page's template).
+    // The tab text.
     const QString& title() const { return title_; }
-    // True once the page has been shown (its OnInitDialog has run).
+    // True once the page has been shown (its Prepare has run).
     bool created() const { return created_; }
 
-    // Makes the page current: OnInitDialog on the first call, then
-    // OnSetActive. False when the page refuses to become current.
+    // Makes the page current: Prepare on the first call, then Load. False
+    // when the page refuses to become current.
     bool Activate();
 
-    virtual bool OnKillActive() { return true; }
-    virtual bool OnApply() { return true; }
-    virtual void OnCancel() {}
+    // Stores the fields into the working configuration as the page is left;
+    // false keeps the user on the page.
+    virtual bool Store() { return true; }
 
 protected:
-    virtual void OnInitDialog() {}
-    virtual bool OnSetActive() { return true; }
+    // Sets up what the page shows once (lists, texts, visibility by mode).
+    virtual void Prepare() {}
+    // Shows the working configuration's values; false refuses the page.
+    virtual bool Load() { return true; }
 
     AppState& state_;
 

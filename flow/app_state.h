@@ -1,15 +1,16 @@
 #pragma once
 // The shared application state: one object, owned by the application and
-// passed by reference to every operation. Texts are GBK bytes.
+// passed by reference to every flow. It keeps what the window needs from one
+// step to the next; what a step produces comes back as its return value.
+// Texts are GBK bytes.
 
-#include <array>
-#include <cstdint>
 #include <memory>
 #include <string>
 
+#include "flow/configuration_mode.h"
 #include "model/configuration.h"
 #include "model/equipment.h"
-#include "protocol/socket.h"
+#include "model/file_labels.h"
 
 namespace kvr {
 
@@ -19,21 +20,21 @@ struct AppState {
     int downloadTarget = -1;      // row last clicked; never reset
     int saveSource = -1;          // row last clicked; -1 when an editing run ends
     std::string selectedAddress;  // dotted address every TCP exchange connects to
-    int configMode = kUserMode;   // 0 user, 1 background configuration
+    ConfigurationMode configMode = ConfigurationMode::kUser;
+    // Per mode: the clicked gateway protects it with a password (set by the
+    // click from its record), or the last read found it protected.
     bool userPasswordVerified = false;
     bool backgroundPasswordVerified = false;
     std::unique_ptr<CConfiguration> configuration;  // the working configuration
     std::string configCaption;
-    int closingSave = 0;
-    std::uint8_t configChanged = 0;
-    std::uint8_t applyResult = 1;
-    net::Socket validatedConnection;  // left open by an accepted password
-    std::string storedPassword;       // last password sent, re-sent by the write
-    std::array<std::uint8_t, 16> passwordAnswer{};
+    bool configChanged = false;   // something was edited in the sheet since it opened or was saved
+    std::string storedPassword;   // last password sent, re-sent by the write
+    FileLabels fileLabels = ChineseFileLabels();  // password labels of the *.inf files
 
-    // The password-verified flag of the current configuration mode.
-    bool& PasswordVerifiedOfMode() {
-        return configMode == kBackgroundMode ? backgroundPasswordVerified : userPasswordVerified;
+    // The password-verified flag of |mode|.
+    bool& PasswordVerified(ConfigurationMode mode) {
+        return mode == ConfigurationMode::kBackground ? backgroundPasswordVerified
+                                                      : userPasswordVerified;
     }
     // Deletes the working configuration; doing it twice does nothing.
     void ReleaseConfiguration() { configuration.reset(); }
@@ -42,6 +43,8 @@ struct AppState {
         if (!configuration) configuration = std::make_unique<CConfiguration>();
         return *configuration;
     }
+    // The record of the selected row, or null.
+    const CEquipment* SelectedDevice() const { return DeviceAt(devices, selectedDevice); }
 };
 
 }  // namespace kvr

@@ -1,20 +1,20 @@
 #include "flow/device_selection.h"
 
-#include "res/text_ids.h"
+#include "flow/gateway_facts.h"
 
 namespace kvr {
 
 RowClick ClickDeviceRow(AppState& state, int row) {
     const CEquipment* device = DeviceAt(state.devices, row);
     if (device == nullptr) return RowClick::kNothing;
-    if (device->m_strModel == Text(text::kOtherDevice)) return RowClick::kUnsupported;
+    if (IsOtherDevice(*device)) return RowClick::kUnsupported;
     state.selectedDevice = row;
     state.downloadTarget = row;
     state.saveSource = row;
-    const std::string yes = Text(text::kPasswordYesRowCheck);
-    state.userPasswordVerified = device->m_strUserPwd == yes;
-    state.backgroundPasswordVerified = device->m_strAdminPwd == yes;
-    state.selectedAddress = device->m_strIP;
+    const GatewayFacts facts = FactsOf(*device);
+    state.userPasswordVerified = facts.userPasswordNeeded;
+    state.backgroundPasswordVerified = facts.backgroundPasswordNeeded;
+    state.selectedAddress = facts.address;
     return RowClick::kSelected;
 }
 

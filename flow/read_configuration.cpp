@@ -1,6 +1,5 @@
 #include "flow/read_configuration.h"
 
-#include "flow/password_flow.h"
 #include "protocol/config_block.h"
 #include "protocol/config_exchange.h"
 #include "protocol/tcp_exchange.h"
@@ -11,61 +10,44 @@ namespace {
 
 constexpr const char* kKvr640SlimModel = "KVR-640Slim";
 
+OperationOutcome ReadFailed(TextId message) {
+    return OperationOutcome::Failed(OperationStep::kRead, message);
+}
+
 }  // namespace
 
-bool ReadConfiguration(AppState& state, UserInterface& ui, int mode) {
-    const CEquipment* device = DeviceAt(state.devices, state.selectedDevice);
-    if (device == nullptr) return false;
-    // The record's texts, taken before any dialog runs.
-    const std::string address = device->m_strIP;
-    const std::string model = device->m_strModel;
-    const bool remoteForbidden = device->m_strRemote == Text(text::kRemoteForbiddenReadCheck);
-    const bool passwordNeeded =
-        (mode == kBackgroundMode ? device->m_strAdminPwd : device->m_strUserPwd) ==
-        Text(text::kPasswordYesRowCheck);
-
-    state.EnsureConfiguration();
-    state.configMode = mode;
-
-    net::Socket socket;
-    if (passwordNeeded) {
-        if (ValidatePasswordWithPrompt(state, ui, mode) != PasswordCheck::kAccepted) return false;
-        socket = std::move(state.validatedConnection);
-    } else {
-        (mode == kBackgroundMode ? state.backgroundPasswordVerified : state.userPasswordVerified) =
-            false;
+ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode,
+                             net::Socket connection) {
+    ReadResult result;
+    if (gateway.remoteForbidden) {
+        result.outcome = ReadFailed(text::kRemoteForbiddenRead);
+        return result;
     }
-    if (remoteForbidden) {
-        ui.ShowMessage(text::kRemoteForbiddenRead);
-        return false;  // a connection taken over from the prompt closes here
-    }
-
-    state.configuration = std::make_unique<CConfiguration>();
-    CConfiguration& configuration = *state.configuration;
-    if (model == kKvr640SlimModel) configuration.m_nModelCode = kModelCodeKvr640Slim;
+    result.configuration = std::make_unique<CConfiguration>();
+    CConfiguration& configuration = *result.configuration;
+    if (gateway.model == kKvr640SlimModel) configuration.m_nModelCode = kModelCodeKvr640Slim;
     if (!proto::IsBlockLayoutKnown(configuration.m_nModelCode)) {
-        ui.ShowMessage(text::kUnsupportedModelConfiguration);
-        return false;
+        result.outcome = ReadFailed(text::kUnsupportedModelConfiguration);
+        return result;
     }
 
-    proto::Outcome outcome;
-    proto::ReadReply reply;
-    ui.RunBlocking([&] {
-        if (!passwordNeeded) {
-            outcome = proto::OpenAndConnect(address, text::kReadNotConnected, socket);
-            if (!outcome.ok()) return;
+    const int wireMode = ToModelMode(mode);
+    if (!connection.valid()) {
+        const proto::Outcome connected =
+            proto::OpenAndConnect(gateway.address, text::kReadNotConnected, connection);
+        if (!connected.ok()) {
+            result.outcome = ReadFailed(connected.message);
+            return result;
         }
-        reply = proto::ReadBlock(socket, mode);
-        outcome = reply.outcome;
-        socket.Close();
-    });
-    if (!outcome.ok()) {
-        if (outcome.message != proto::kNoMessage) ui.ShowMessage(outcome.message);
-        return false;
     }
-    proto::FillConfigurationFromBlock(reply.block, mode, configuration);
-    state.configMode = mode;
-    return true;
+    const proto::ReadReply reply = proto::ReadBlock(connection, wireMode);
+    connection.Close();
+    if (!reply.outcome.ok()) {
+        result.outcome = ReadFailed(reply.outcome.message);
+        return result;
+    }
+    proto::FillConfigurationFromBlock(reply.block, wireMode, configuration);
+    return result;
 }
 
 }  // namespace kvr

@@ -1,15 +1,30 @@
 #pragma once
-// ReadConfiguration: fetches the selected gateway's configuration, user
-// (mode 0) or background (mode 1), into a new working configuration.
+// ReadConfiguration: fetches a gateway's user or background configuration.
 
-#include "flow/app_state.h"
-#include "flow/user_interface.h"
+#include <memory>
+
+#include "flow/configuration_mode.h"
+#include "flow/gateway_facts.h"
+#include "flow/operation_outcome.h"
+#include "model/configuration.h"
+#include "protocol/socket.h"
 
 namespace kvr {
 
-// True when the configuration was read; every failure has shown its message
-// (or ends silently where nothing is worth saying). From the point where the
-// working configuration is replaced, a failed read leaves one with defaults.
-bool ReadConfiguration(AppState& state, UserInterface& ui, int mode);
+struct ReadResult {
+    // Failing step kRead: remote configuration forbidden, a model whose block
+    // layout is unknown, no connection, or a bad reply.
+    OperationOutcome outcome;
+    // The configuration read. Once the checks of the gateway's record have
+    // passed, the read starts a fresh configuration and gives it even when the
+    // exchange then fails (it then holds defaults); null before that point.
+    std::unique_ptr<CConfiguration> configuration;
+};
+
+// |connection| is the one an accepted password left open when the gateway
+// protects |mode|; without one the read connects by itself. Either way the
+// connection is closed when the read returns.
+ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode,
+                             net::Socket connection = {});
 
 }  // namespace kvr

@@ -1,15 +1,24 @@
 #pragma once
-// The narrow interface through which operations ask the user something in the
-// middle of their work. The Qt dialogs implement it for the program; tests
-// and the command-line front end implement it with scripted answers.
+// The narrow interface through which the flows ask the user something and
+// tell the user something. The Qt dialogs implement it for the program;
+// tests implement it with scripted answers.
 
 #include <functional>
 #include <optional>
 #include <string>
 
+#include "flow/configuration_mode.h"
+#include "flow/operation_outcome.h"
 #include "res/text_table.h"
 
 namespace kvr {
+
+// The end-of-editing choice after OK in the sheet.
+enum class SaveOrDownload {
+    kSave,             // "保存": save the configuration to a file
+    kDownload,         // "下载": write it to the gateway
+    kDownloadAndSave,  // "下载并保存": save it, then write it
+};
 
 class UserInterface {
 public:
@@ -30,17 +39,15 @@ public:
     // "是否复位远程设备?": true for OK, false for Cancel (the default).
     virtual bool ConfirmRemoteReset() = 0;
 
-    // The save-or-download choice: 0 save, 1 download, 2 download and save;
-    // nullopt when cancelled. The download choices are offered only when
-    // |downloadAllowed|.
-    virtual std::optional<int> ChooseSaveOrDownload(bool downloadAllowed) = 0;
+    // The save-or-download choice; nullopt when cancelled. The download
+    // choices are offered only when |downloadAllowed|.
+    virtual std::optional<SaveOrDownload> ChooseSaveOrDownload(bool downloadAllowed) = 0;
 
     // "配置已更改，是否保存配置？": true for yes.
     virtual bool AskSaveChangedConfiguration() = 0;
 
-    // The configuration-type choice of New and Save: 0 user, 1 background;
-    // nullopt when cancelled.
-    virtual std::optional<int> ChooseConfigurationType() = 0;
+    // The configuration-type choice of New and Save; nullopt when cancelled.
+    virtual std::optional<ConfigurationMode> ChooseConfigurationType() = 0;
 
     // File dialogs for *.inf files; a path in the platform's encoding, or
     // nullopt when cancelled.
@@ -51,5 +58,10 @@ public:
     // current configuration mode, until it closes.
     virtual void RunConfigSheet() = 0;
 };
+
+// Shows the message of a failed |outcome|, when it has one.
+inline void ShowOutcomeMessage(UserInterface& ui, const OperationOutcome& outcome) {
+    if (outcome.message != kNoMessage) ui.ShowMessage(outcome.message);
+}
 
 }  // namespace kvr

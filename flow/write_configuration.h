@@ -1,15 +1,26 @@
 #pragma once
-// WriteConfiguration ("下载"): sends the working configuration to the gateway
-// at the selected address in the current configuration mode, authenticating
-// first when the gateway protects the mode, then offers the remote reset.
+// WriteConfiguration ("下载"): sends a configuration to a gateway.
 
-#include "flow/app_state.h"
-#include "flow/user_interface.h"
+#include <string>
+
+#include "flow/configuration_mode.h"
+#include "flow/operation_outcome.h"
+#include "model/configuration.h"
+#include "protocol/socket.h"
 
 namespace kvr {
 
-// The outcome is the apply result flag: 1 when the gateway confirmed the
-// write, 0 otherwise (the failure's message has been shown). Also returned.
-bool WriteConfiguration(AppState& state, UserInterface& ui);
+// Failing step kWrite with "unsupported model" when the configuration's model
+// has no known block layout: such a configuration is never sent. Checked
+// before anything else happens, the password prompt included.
+OperationOutcome CheckWritable(const CConfiguration& configuration);
+
+// Writes |configuration| in |mode| and waits for the gateway's answer.
+// |connection| is the one an accepted password left open when the gateway
+// protects |mode|; without one the write connects by itself. Failing step
+// kWrite: the model check, no connection, the send, no answer or a refusal.
+OperationOutcome WriteConfiguration(const std::string& address, ConfigurationMode mode,
+                                    const CConfiguration& configuration,
+                                    net::Socket connection = {});
 
 }  // namespace kvr

@@ -12,7 +12,7 @@ namespace {
 class BackgroundPageTest : public test::SheetFixture {
 protected:
     void OpenOnBackground() {
-        Open(kBackgroundMode);
+        Open(ConfigurationMode::kBackground);
         ClickTab(3);
         ASSERT_EQ(sheet->tabs()->currentIndex(), 3);
     }
@@ -66,7 +66,7 @@ TEST_F(BackgroundPageTest, RepairsOnCreationAndShowsTheRtuLayout) {
     ExpectRtuLayout();
     EXPECT_EQ(Edit(1014)->text(), "300");
     EXPECT_EQ(Edit(1015)->text(), "0");
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
 }
 
 TEST_F(BackgroundPageTest, CustomModeLoadsThreeValuesAndTheUnitIdentifierState) {
@@ -130,7 +130,7 @@ TEST_F(BackgroundPageTest, SwitchingWorkModesPutsTheModesDefaults) {
     EXPECT_TRUE(IgnoreUnitId()->isChecked());
     EXPECT_FALSE(Edit(1015)->isEnabled());
     EXPECT_EQ(parameter().m_nWorkMode, 1);
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
     EXPECT_EQ(parameter().m_strValue1, "300");  // values are stored when left
 
     Click(Radio(1186));
@@ -148,18 +148,18 @@ TEST_F(BackgroundPageTest, ClearingIgnoreUnitIdEnablesTheEditAndStoresOne) {
     EXPECT_FALSE(IgnoreUnitId()->isChecked());
     EXPECT_TRUE(Edit(1015)->isEnabled());
     EXPECT_EQ(parameter().m_nUnitIdMode, 1);
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
 }
 
 TEST_F(BackgroundPageTest, MethodRadiosStoreAtOnceAndFlagOnlyAChange) {
     OpenOnBackground();
     Click(Radio(1184));  // already the method
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
     Click(Radio(1185));
     EXPECT_TRUE(Radio(1185)->isChecked());
     EXPECT_FALSE(Radio(1184)->isChecked());
     EXPECT_EQ(parameter().m_nConfigMethod, 1);
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
 }
 
 TEST_F(BackgroundPageTest, LeavingInRtuModeKeepsTheHiddenThirdValue) {
@@ -168,14 +168,14 @@ TEST_F(BackgroundPageTest, LeavingInRtuModeKeepsTheHiddenThirdValue) {
     EXPECT_FALSE(Edit(1192)->isVisible());
     ClickTab(0);
     EXPECT_EQ(parameter().m_strValue3, "77");
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
 
     // In RTU mode a different hidden third value is stored but is no change.
     ClickTab(3);
     Edit(1192)->setText("78");
     ClickTab(0);
     EXPECT_EQ(parameter().m_strValue3, "78");
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
 }
 
 TEST_F(BackgroundPageTest, LeavingFlagsChangesByTheModesRules) {
@@ -186,14 +186,14 @@ TEST_F(BackgroundPageTest, LeavingFlagsChangesByTheModesRules) {
     Edit(1192)->setText("20");  // changed without leaving the edit
     ClickTab(0);
     EXPECT_EQ(parameter().m_strValue3, "20");
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
 
-    state.configChanged = 0;
+    state.configChanged = false;
     ClickTab(3);  // the layout and the unit identifier state are applied again
     ExpectCustomLayout();
     EXPECT_FALSE(IgnoreUnitId()->isChecked());
     ClickTab(0);
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
 }
 
 }  // namespace

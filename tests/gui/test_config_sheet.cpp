@@ -15,12 +15,12 @@ using SheetTest = test::SheetFixture;
 
 TEST_F(SheetTest, PagesFollowTheConfigurationMode) {
     struct Case {
-        int mode;
+        ConfigurationMode mode;
         QStringList tabs;
     };
     const Case cases[] = {
-        {kUserMode, {"网络设置", "密码设置", "IP地址报告"}},
-        {kBackgroundMode, {"网络设置", "密码设置", "IP地址报告", "后台参数"}},
+        {ConfigurationMode::kUser, {"网络设置", "密码设置", "IP地址报告"}},
+        {ConfigurationMode::kBackground, {"网络设置", "密码设置", "IP地址报告", "后台参数"}},
     };
     for (const Case& c : cases) {
         state.configCaption.clear();
@@ -29,12 +29,12 @@ TEST_F(SheetTest, PagesFollowTheConfigurationMode) {
         for (int i = 0; i < sheet->tabs()->count(); ++i) tabs << sheet->tabs()->tabText(i);
         EXPECT_EQ(tabs, c.tabs);
         EXPECT_EQ(sheet->tabs()->currentIndex(), 0);
-        EXPECT_EQ(sheet->windowTitle(), c.mode == kUserMode ? "用户参数配置" : "后台参数配置");
+        EXPECT_EQ(sheet->windowTitle(), c.mode == ConfigurationMode::kUser ? "用户参数配置" : "后台参数配置");
     }
 }
 
 TEST_F(SheetTest, ButtonsAndSize) {
-    Open(kBackgroundMode);
+    Open(ConfigurationMode::kBackground);
     EXPECT_EQ(Button(1)->text(), "确定");
     EXPECT_EQ(Button(2)->text(), "取消");
     EXPECT_EQ(Button(9)->text(), "帮助");
@@ -48,45 +48,45 @@ TEST_F(SheetTest, ButtonsAndSize) {
 }
 
 TEST_F(SheetTest, ARefusingPageKeepsItsTab) {
-    Open(kUserMode);
+    Open(ConfigurationMode::kUser);
     ClickTab(1);
     ASSERT_EQ(sheet->tabs()->currentIndex(), 1);
     auto* entry = Control<QLineEdit>(1, 1014);
     entry->setText("abc");  // no focus change: the agreement check has not run
     ClickTab(2);
     EXPECT_EQ(sheet->tabs()->currentIndex(), 1);
-    EXPECT_EQ(catcher.texts(), QStringList{"两次输入的密码不一致,请重新输入!"});
+    EXPECT_EQ(Messages(), QStringList{"两次输入的密码不一致,请重新输入!"});
     ClickTab(2);  // the pair is empty now and agrees
     EXPECT_EQ(sheet->tabs()->currentIndex(), 2);
 }
 
 TEST_F(SheetTest, CancelWithoutChangesDiscardsWithoutAsking) {
-    Open(kUserMode);
+    Open(ConfigurationMode::kUser);
     ClickCancel();
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_EQ(ui.saveChangedAsked, 0);
     EXPECT_EQ(state.configuration, nullptr);
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
 }
 
 TEST_F(SheetTest, CancelAfterAChangeAsksAndDiscards) {
-    Open(kUserMode);
+    Open(ConfigurationMode::kUser);
     QComboBox* method = Control<QComboBox>(0, 1057);
     Focus(method);
     QTest::keyClick(method, Qt::Key_Down);  // DHCP
-    ASSERT_EQ(state.configChanged, 1);
+    ASSERT_TRUE(state.configChanged);
     ClickCancel();
     EXPECT_EQ(ui.saveChangedAsked, 1);
     EXPECT_EQ(state.configuration, nullptr);
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
 }
 
 TEST_F(SheetTest, EscapeAndTheCloseBoxRunTheCancelPath) {
     for (const bool escape : {true, false}) {
-        state.configChanged = 0;
-        Open(kUserMode);
-        state.configChanged = 1;
+        state.configChanged = false;
+        Open(ConfigurationMode::kUser);
+        state.configChanged = true;
         const int asked = ui.saveChangedAsked;
         if (escape) {
             EnsureActive();
@@ -101,20 +101,20 @@ TEST_F(SheetTest, EscapeAndTheCloseBoxRunTheCancelPath) {
 }
 
 TEST_F(SheetTest, CancelledChoiceKeepsTheSheetOpenWithTheFlagClear) {
-    Open(kBackgroundMode);
+    Open(ConfigurationMode::kBackground);
     ClickTab(3);
     ASSERT_EQ(sheet->tabs()->currentIndex(), 3);
     QAbstractButton* uart = Control<QAbstractButton>(3, 1185);
     ASSERT_TRUE(uart->isVisible());
     Click(uart);  // UART: a change
     EXPECT_TRUE(uart->isChecked());
-    ASSERT_EQ(state.configChanged, 1);
+    ASSERT_TRUE(state.configChanged);
     ui.saveOrDownload.fallback = std::nullopt;
     ClickOk();
     EXPECT_EQ(ui.saveOrDownloadAsked, 1);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->tabs()->currentIndex(), 3);
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
     ASSERT_NE(state.configuration, nullptr);
     EXPECT_EQ(config().m_parameter.m_nConfigMethod, 1);
 
@@ -125,19 +125,19 @@ TEST_F(SheetTest, CancelledChoiceKeepsTheSheetOpenWithTheFlagClear) {
 }
 
 TEST_F(SheetTest, OkWithAChoiceClosesTheSheet) {
-    Open(kUserMode);
-    ui.saveOrDownload.fallback = 0;
+    Open(ConfigurationMode::kUser);
+    ui.saveOrDownload.fallback = SaveOrDownload::kSave;
     ClickOk();
     EXPECT_EQ(ui.saveOrDownloadAsked, 1);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
     EXPECT_EQ(ui.saveChangedAsked, 0);  // OK never runs the Cancel path
 }
 
 TEST_F(SheetTest, OkStoresTheCurrentPageFirst) {
     state.EnsureConfiguration().m_ethernet.m_strIP = "10.1.2.3";
-    Open(kUserMode);
+    Open(ConfigurationMode::kUser);
     ui.saveOrDownload.fallback = std::nullopt;
     config().m_ethernet.m_strIP = "1.1.1.1";  // the control still shows 10.1.2.3
     ClickOk();
@@ -145,8 +145,8 @@ TEST_F(SheetTest, OkStoresTheCurrentPageFirst) {
 }
 
 TEST_F(SheetTest, EnterNeverClosesTheSheet) {
-    Open(kUserMode);
-    ui.saveOrDownload.fallback = 0;
+    Open(ConfigurationMode::kUser);
+    ui.saveOrDownload.fallback = SaveOrDownload::kSave;
     for (QWidget* target : {static_cast<QWidget*>(Button(1)), static_cast<QWidget*>(sheet.get())}) {
         Focus(target);
         QTest::keyClick(target, Qt::Key_Return);
@@ -159,7 +159,7 @@ TEST_F(SheetTest, EnterNeverClosesTheSheet) {
 TEST(ConfigSheetRun, RunsModallyOverTheParentAndEndsWithCancel) {
     AppState state;
     state.EnsureConfiguration();
-    state.configMode = kBackgroundMode;
+    state.configMode = ConfigurationMode::kBackground;
     QtUserInterface ui(state);
     bool seen = false;
     QTimer::singleShot(0, [&] {

@@ -25,7 +25,7 @@ protected:
 };
 
 TEST_F(EthernetPageTest, ShowsTheStoredValuesWithTheTableTexts) {
-    Open(kBackgroundMode);
+    Open(ConfigurationMode::kBackground);
     EXPECT_EQ(Address(1019)->text(), "192.168.1.20");
     EXPECT_EQ(Address(1028)->text(), "8.8.4.4");
     EXPECT_EQ(Name()->text(), "gw1");
@@ -55,33 +55,33 @@ TEST_F(EthernetPageTest, RepairsAddressTextsByPieceLength) {
     };
     for (const Case& c : cases) {
         state.EnsureConfiguration().m_ethernet.m_strIP = c.stored;
-        Open(kUserMode);
+        Open(ConfigurationMode::kUser);
         EXPECT_EQ(ethernet().m_strIP, c.shownAndStored) << c.stored;
-        EXPECT_EQ(state.configChanged, 0);
+        EXPECT_FALSE(state.configChanged);
         sheet->close();
     }
 }
 
 TEST_F(EthernetPageTest, StoredMethodTwoIsShownAndStoredAsDhcp) {
     ethernet().m_nIPMode = 2;
-    Open(kUserMode);
+    Open(ConfigurationMode::kUser);
     EXPECT_EQ(Method()->currentIndex(), 1);
     EXPECT_EQ(ethernet().m_nIPMode, 1);
     for (int id : {1019, 1090, 1025, 1026, 1028}) EXPECT_FALSE(Address(id)->isEnabled()) << id;
 }
 
 TEST_F(EthernetPageTest, ChoosingDhcpDisablesAtOnceAndSetsTheFlag) {
-    Open(kUserMode);
+    Open(ConfigurationMode::kUser);
     Focus(Method());
     QTest::keyClick(Method(), Qt::Key_Down);
     EXPECT_EQ(Method()->currentIndex(), 1);
     for (int id : {1019, 1090, 1025}) EXPECT_FALSE(Address(id)->isEnabled()) << id;
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
     EXPECT_EQ(ethernet().m_nIPMode, 0);  // stored when the page is left
 
     QTest::keyClick(Method(), Qt::Key_Up);  // back to static: the flag stays
     EXPECT_TRUE(Address(1019)->isEnabled());
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
 
     QTest::keyClick(Method(), Qt::Key_Down);
     ClickTab(1);
@@ -104,28 +104,28 @@ TEST_F(EthernetPageTest, NameRules) {
         {"gw1", nullptr, "gw1", "gw1"},
     };
     for (const Case& c : cases) {
-        state.configChanged = 0;
+        state.configChanged = false;
         state.EnsureConfiguration().m_ethernet.m_strName = "gw1";
-        Open(kBackgroundMode);
+        Open(ConfigurationMode::kBackground);
         Type(Name(), QString::fromUtf8(c.typed));
         Focus(Method());
         const QStringList expected =
             c.message == nullptr ? QStringList{} : QStringList{QString::fromUtf8(c.message)};
-        EXPECT_EQ(catcher.TakeTexts(), expected) << c.typed;
+        EXPECT_EQ(TakeMessages(), expected) << c.typed;
         EXPECT_EQ(Name()->text(), QString::fromUtf8(c.editAfter)) << c.typed;
         EXPECT_EQ(ethernet().m_strName, Utf8ToGbk(c.storedAfter)) << c.typed;
-        EXPECT_EQ(state.configChanged, std::string(c.storedAfter) != "gw1" ? 1 : 0) << c.typed;
+        EXPECT_EQ(state.configChanged, std::string(c.storedAfter) != "gw1") << c.typed;
         sheet->close();
     }
 }
 
 TEST_F(EthernetPageTest, EnterInTheNameRunsItsCheckAndKeepsTheSheet) {
-    Open(kBackgroundMode);
-    ui.saveOrDownload.fallback = 0;
+    Open(ConfigurationMode::kBackground);
+    ui.saveOrDownload.fallback = SaveOrDownload::kSave;
     Type(Name(), "my gw");
     QTest::keyClick(Name(), Qt::Key_Return);
     QApplication::processEvents();
-    EXPECT_EQ(catcher.TakeTexts(), QStringList{"名字不能有空格!"});
+    EXPECT_EQ(TakeMessages(), QStringList{"名字不能有空格!"});
     EXPECT_EQ(ethernet().m_strName, "my");
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(ui.saveOrDownloadAsked, 0);
@@ -134,7 +134,7 @@ TEST_F(EthernetPageTest, EnterInTheNameRunsItsCheckAndKeepsTheSheet) {
 TEST_F(EthernetPageTest, UserModeHidesTheNameButPassesItThrough) {
     for (const char* stored : {"plain", "with space", "abcdefghijklmnopqrstu"}) {
         state.EnsureConfiguration().m_ethernet.m_strName = stored;
-        Open(kUserMode);
+        Open(ConfigurationMode::kUser);
         EXPECT_FALSE(Name()->isVisible());
         EXPECT_FALSE(Control<QLabel>(0, 1132)->isVisible());
         EXPECT_FALSE(Control<QLabel>(0, 1201)->isVisible());
@@ -143,29 +143,29 @@ TEST_F(EthernetPageTest, UserModeHidesTheNameButPassesItThrough) {
                                      : stored == std::string("with space") ? "with"
                                                                            : "";
         EXPECT_EQ(ethernet().m_strName, expected) << stored;
-        EXPECT_TRUE(catcher.TakeTexts().isEmpty());
+        EXPECT_TRUE(TakeMessages().isEmpty());
         sheet->close();
     }
 }
 
 TEST_F(EthernetPageTest, LeavingStoresTheControlsAndFlagsRealChanges) {
-    Open(kUserMode);
+    Open(ConfigurationMode::kUser);
     ClickTab(1);
-    EXPECT_EQ(state.configChanged, 0);  // nothing changed
+    EXPECT_FALSE(state.configChanged);  // nothing changed
     ClickTab(0);
     Address(1019)->setText("10.0.0.5");
     ClickTab(2);
     EXPECT_EQ(ethernet().m_strIP, "10.0.0.5");
     EXPECT_EQ(ethernet().m_strDNS1, "8.8.8.8");  // written back as shown
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
 }
 
 TEST_F(EthernetPageTest, PartialAddressIsStoredWithItsBlankFieldsAsZero) {
     ethernet().m_strGateway = "10.1";
-    Open(kUserMode);
+    Open(ConfigurationMode::kUser);
     ClickTab(1);
     EXPECT_EQ(ethernet().m_strGateway, "10.1.0.0");
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
 }
 
 }  // namespace

@@ -53,7 +53,9 @@ TEST_F(FileDialogsTest, LoadOffersSaveOnlyUntilARowWasClicked) {
 }
 
 TEST_F(FileDialogsTest, LoadChoiceFollowsTheClickedRadioButton) {
-    const std::pair<int, int> cases[] = {{1009, 0}, {1010, 1}, {1011, 2}};
+    const std::pair<int, SaveOrDownload> cases[] = {{1009, SaveOrDownload::kSave},
+                                                     {1010, SaveOrDownload::kDownload},
+                                                     {1011, SaveOrDownload::kDownloadAndSave}};
     for (const auto& [radio, choice] : cases) {
         WhenModal<SaveOrDownloadDialog>([radio](SaveOrDownloadDialog* dialog) {
             QTest::mouseClick(Control<QRadioButton>(dialog, 1011), Qt::LeftButton);
@@ -96,12 +98,14 @@ TEST_F(FileDialogsTest, DeviceTypeOffersUserAndBackground) {
         EXPECT_EQ(combo->itemText(1), "后台配置");
         EXPECT_EQ(combo->currentIndex(), 0);
     }
-    for (const int index : {0, 1}) {
+    const std::pair<int, ConfigurationMode> cases[] = {{0, ConfigurationMode::kUser},
+                                                        {1, ConfigurationMode::kBackground}};
+    for (const auto& [index, type] : cases) {
         WhenModal<ConfigurationTypeDialog>([index](ConfigurationTypeDialog* dialog) {
             Control<QComboBox>(dialog, 1173)->setCurrentIndex(index);
             Control<QPushButton>(dialog, 1)->click();
         });
-        EXPECT_EQ(ui.ChooseConfigurationType(), index);
+        EXPECT_EQ(ui.ChooseConfigurationType(), type);
     }
     WhenModal<ConfigurationTypeDialog>([](ConfigurationTypeDialog* dialog) { Control<QPushButton>(dialog, 2)->click(); });
     EXPECT_EQ(ui.ChooseConfigurationType(), std::nullopt);
@@ -166,7 +170,7 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
         });
     });
     Control<QPushButton>(&window, 1174)->click();
-    EXPECT_EQ(state.configMode, 1);
+    EXPECT_EQ(state.configMode, ConfigurationMode::kBackground);
     EXPECT_EQ(state.configCaption, Utf8ToGbk("新建"));
     EXPECT_EQ(tabs, 4);
     EXPECT_EQ(name, "Modbus_TCP");
@@ -192,7 +196,7 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
         });
     });
     window.OnOpen();
-    EXPECT_EQ(state.configMode, 0);
+    EXPECT_EQ(state.configMode, ConfigurationMode::kUser);
     EXPECT_EQ(state.configCaption, "new.inf");
     EXPECT_EQ(caption, "new.inf");
     EXPECT_EQ(tabs, 3);

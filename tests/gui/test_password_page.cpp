@@ -12,7 +12,7 @@ protected:
         advance.m_strUserPassword = "user1";
         advance.m_strAdminPassword = "admin1";
     }
-    void OpenOnPasswords(int mode) {
+    void OpenOnPasswords(ConfigurationMode mode) {
         Open(mode);
         ClickTab(1);
         ASSERT_EQ(sheet->tabs()->currentIndex(), 1);
@@ -23,7 +23,7 @@ protected:
 };
 
 TEST_F(PasswordPageTest, ShowsBothPairsMaskedInBackgroundMode) {
-    OpenOnPasswords(kBackgroundMode);
+    OpenOnPasswords(ConfigurationMode::kBackground);
     const std::pair<int, const char*> edits[] = {
         {1014, "user1"}, {1105, "user1"}, {1180, "admin1"}, {1015, "admin1"}};
     for (const auto& [id, text] : edits) {
@@ -35,7 +35,7 @@ TEST_F(PasswordPageTest, ShowsBothPairsMaskedInBackgroundMode) {
 }
 
 TEST_F(PasswordPageTest, UserModeShowsOnlyTheUserPairAndKeepsTheAdministratorPassword) {
-    OpenOnPasswords(kUserMode);
+    OpenOnPasswords(ConfigurationMode::kUser);
     EXPECT_FALSE(Control<QWidget>(1, 1181)->isVisible());
     EXPECT_FALSE(Edit(1180)->isVisible());
     Enter(Edit(1014), "newpw");
@@ -43,38 +43,38 @@ TEST_F(PasswordPageTest, UserModeShowsOnlyTheUserPairAndKeepsTheAdministratorPas
     ClickTab(2);
     EXPECT_EQ(advance().m_strUserPassword, "newpw");
     EXPECT_EQ(advance().m_strAdminPassword, "admin1");
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
 }
 
 TEST_F(PasswordPageTest, AnEmptyPairRemovesThePasswordWithoutAMessage) {
-    OpenOnPasswords(kBackgroundMode);
+    OpenOnPasswords(ConfigurationMode::kBackground);
     Enter(Edit(1014), "");
     Enter(Edit(1105), "");
     ClickTab(0);
     EXPECT_EQ(sheet->tabs()->currentIndex(), 0);
     EXPECT_EQ(advance().m_strUserPassword, "");
     EXPECT_EQ(advance().m_strAdminPassword, "admin1");
-    EXPECT_TRUE(catcher.texts().isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
 }
 
 TEST_F(PasswordPageTest, DisagreeingConfirmationIsReportedWhenLeft) {
-    OpenOnPasswords(kBackgroundMode);
+    OpenOnPasswords(ConfigurationMode::kBackground);
     Enter(Edit(1180), "abc");
     Enter(Edit(1015), "abd");
-    EXPECT_EQ(catcher.TakeTexts(), QStringList{"两次输入的密码不一致,请重新输入!"});
+    EXPECT_EQ(TakeMessages(), QStringList{"两次输入的密码不一致,请重新输入!"});
     EXPECT_EQ(Edit(1180)->text(), "");
     EXPECT_EQ(Edit(1015)->text(), "");
     EXPECT_EQ(advance().m_strAdminPassword, "admin1");  // not stored by the check
-    EXPECT_EQ(state.configChanged, 1);
+    EXPECT_TRUE(state.configChanged);
 }
 
 TEST_F(PasswordPageTest, DisagreeingPairOnOkKeepsTheSheetOpen) {
-    OpenOnPasswords(kBackgroundMode);
-    ui.saveOrDownload.fallback = 0;
+    OpenOnPasswords(ConfigurationMode::kBackground);
+    ui.saveOrDownload.fallback = SaveOrDownload::kSave;
     Edit(1014)->setText("one");  // typed without leaving the edits
     Edit(1105)->setText("two");
     ClickOk();
-    EXPECT_EQ(catcher.TakeTexts(), QStringList{"两次输入的密码不一致,请重新输入!"});
+    EXPECT_EQ(TakeMessages(), QStringList{"两次输入的密码不一致,请重新输入!"});
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->tabs()->currentIndex(), 1);
     EXPECT_EQ(Edit(1014)->text(), "");
@@ -88,11 +88,11 @@ TEST_F(PasswordPageTest, DisagreeingPairOnOkKeepsTheSheetOpen) {
 }
 
 TEST_F(PasswordPageTest, OverlongEntryShowsTheWarningLineOnly) {
-    OpenOnPasswords(kBackgroundMode);
+    OpenOnPasswords(ConfigurationMode::kBackground);
     Enter(Edit(1014), "abcdefghijklmnopqrstu");  // 21 bytes
     EXPECT_EQ(Warning(), "密码不可超过20个字符！");
     EXPECT_EQ(Edit(1014)->text(), "");
-    EXPECT_TRUE(catcher.texts().isEmpty());
+    EXPECT_TRUE(Messages().isEmpty());
 
     Enter(Edit(1014), "abcdefghijklmnopqrst");  // 20 bytes clear the warning
     EXPECT_TRUE(Warning().isEmpty());
@@ -109,12 +109,12 @@ TEST_F(PasswordPageTest, ChangedFlagOnlyForARealChange) {
     const Case cases[] = {{"user1", false}, {"user2", true}};
     for (const Case& c : cases) {
         state.EnsureConfiguration().m_advance.m_strUserPassword = "user1";
-        state.configChanged = 0;
-        OpenOnPasswords(kUserMode);
+        state.configChanged = false;
+        OpenOnPasswords(ConfigurationMode::kUser);
         Enter(Edit(1014), c.entry);
         Enter(Edit(1105), c.entry);
         ClickTab(2);
-        EXPECT_EQ(state.configChanged, c.changed ? 1 : 0) << c.entry;
+        EXPECT_EQ(state.configChanged, c.changed) << c.entry;
         EXPECT_EQ(advance().m_strUserPassword, c.entry);
         sheet->close();
     }

@@ -18,7 +18,7 @@ protected:
         report.m_nPeriod = 10;
     }
     void OpenOnReport() {
-        Open(kUserMode);
+        Open(ConfigurationMode::kUser);
         ClickTab(2);
         ASSERT_EQ(sheet->tabs()->currentIndex(), 2);
     }
@@ -50,7 +50,7 @@ TEST_F(ReportPageTest, PortAndPeriodReplacements) {
         EXPECT_EQ(edit->text(), c.shown) << c.typed;
         EXPECT_EQ(c.port ? report().m_nPort : report().m_nPeriod, c.stored) << c.typed;
     }
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
     EXPECT_TRUE(catcher.texts().isEmpty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(ReportPageTest, EnableBoxSwitchesTheFieldsAndStoresAtOnce) {
     ClickTab(2);
     EXPECT_FALSE(Enable()->isChecked());
     EXPECT_FALSE(Port()->isEnabled());
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
 }
 
 TEST_F(ReportPageTest, TargetIsStoredOnEveryFieldChange) {
@@ -102,7 +102,7 @@ TEST_F(ReportPageTest, TargetIsStoredOnEveryFieldChange) {
     last->selectAll();
     QTest::keyClicks(last, "7");
     EXPECT_EQ(report().m_strIP, "192.168.0.7");
-    EXPECT_EQ(state.configChanged, 0);
+    EXPECT_FALSE(state.configChanged);
 }
 
 TEST_F(ReportPageTest, EmptyTargetIsNotRewrittenByShowingIt) {

@@ -176,7 +176,7 @@ protected:
     }
 
     QString sheetCaption;
-    int sheetMode = -1;
+    std::optional<ConfigurationMode> sheetMode;
     std::string sheetName;
     std::string sheetUserPassword;
 
@@ -196,7 +196,7 @@ TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::PWD_CMD_USER), 1);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_USER), 1);
     EXPECT_EQ(sheetCaption, QString::fromUtf8("用户参数配置"));
-    EXPECT_EQ(sheetMode, kUserMode);
+    EXPECT_EQ(sheetMode, ConfigurationMode::kUser);
     EXPECT_EQ(sheetUserPassword, "pw");
     EXPECT_TRUE(state.userPasswordVerified);
 }
@@ -205,7 +205,7 @@ TEST_F(ConfigurationButtons, BackgroundButtonReadsTheBackgroundBlock) {
     QTest::mouseClick(window.button(1021), Qt::LeftButton);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_BACKGROUND), 1);
     EXPECT_EQ(sheetCaption, QString::fromUtf8("后台参数配置"));
-    EXPECT_EQ(sheetMode, kBackgroundMode);
+    EXPECT_EQ(sheetMode, ConfigurationMode::kBackground);
     EXPECT_EQ(sheetName, "gui-gw");
 }
 

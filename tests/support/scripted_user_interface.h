@@ -11,8 +11,8 @@
 //   ScriptedUserInterface ui;
 //   ui.passwords = {"wrong", "secret"};   // typed at the prompt, in order
 //   ui.reset.queue = {true};              // OK in the first reset confirmation
-//   ui.saveOrDownload.fallback = 0;       // "save" in every save-or-download choice
-//   ReadConfiguration(state, ui, kUserMode);
+//   ui.saveOrDownload.fallback = SaveOrDownload::kSave;  // in every save-or-download choice
+//   ReadSelectedGateway(state, ui, ConfigurationMode::kUser);
 //   EXPECT_EQ(ui.messages, (std::vector<TextId>{4014}));
 
 #include <deque>
@@ -49,9 +49,9 @@ public:
     // open forever).
     std::deque<std::optional<std::string>> passwords;
     Answers<bool> reset;                             // true for OK
-    Answers<std::optional<int>> saveOrDownload;      // 0 save, 1 download, 2 both; nullopt cancels
+    Answers<std::optional<SaveOrDownload>> saveOrDownload;  // nullopt cancels
     Answers<bool> saveChanged;                       // "配置已更改，是否保存配置？": true for yes
-    Answers<std::optional<int>> configurationType;   // 0 user, 1 background; nullopt cancels
+    Answers<std::optional<ConfigurationMode>> configurationType;  // nullopt cancels
     Answers<std::optional<std::string>> saveFileName;  // nullopt cancels
     Answers<std::optional<std::string>> openFileName;  // nullopt cancels
     std::function<void()> onConfigSheet;  // runs in place of the sheet when set
@@ -109,7 +109,7 @@ public:
         return reset.Next();
     }
 
-    std::optional<int> ChooseSaveOrDownload(bool downloadAllowed) override {
+    std::optional<SaveOrDownload> ChooseSaveOrDownload(bool downloadAllowed) override {
         ++saveOrDownloadAsked;
         downloadAllowedSeen.push_back(downloadAllowed);
         events.push_back(std::string("choice:") + (downloadAllowed ? "download" : "save-only"));
@@ -122,7 +122,7 @@ public:
         return saveChanged.Next();
     }
 
-    std::optional<int> ChooseConfigurationType() override {
+    std::optional<ConfigurationMode> ChooseConfigurationType() override {
         ++configurationTypeAsked;
         events.push_back("type");
         return configurationType.Next();

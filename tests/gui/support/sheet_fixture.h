@@ -1,7 +1,8 @@
 #pragma once
 // A configuration sheet shown on the offscreen platform, driven through its
-// real widgets: clicks on tabs and buttons, typing, focus changes. Message
-// boxes are closed and recorded; the choice and the prompt are scripted.
+// real widgets: clicks on tabs and buttons, typing, focus changes. The pages'
+// messages, the choice and the prompt go through a scripted user interface;
+// any message box that still opens is closed and recorded.
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@
 #include <memory>
 
 #include "flow/app_state.h"
+#include "res/text_ids.h"
 #include "widgets/qt_text.h"
 #include "editor/configuration_sheet.h"
 #include "editor/sheet_page.h"
@@ -41,10 +43,10 @@ protected:
 
     // Opens a sheet in |mode| on the working configuration (created with its
     // defaults when the test has not made one).
-    void Open(int mode) {
+    void Open(ConfigurationMode mode) {
         state.configMode = mode;
         state.EnsureConfiguration();
-        if (state.configCaption.empty()) state.configCaption = Text(mode == kUserMode ? 4179 : 4180);
+        if (state.configCaption.empty()) state.configCaption = Text(mode == ConfigurationMode::kUser ? text::kUserConfiguration : text::kBackgroundConfiguration);
         sheet = std::make_unique<ConfigurationSheet>(state, ui);
         sheet->SetHelpAction([this] { ++helpRequests; });
         catcher.SetWindow(sheet.get());
@@ -116,6 +118,19 @@ protected:
         QApplication::processEvents();
     }
     void ClickOk() { Click(Button(1)); }
+
+    // The texts of the messages the pages showed through the user interface,
+    // oldest first; TakeMessages empties the list.
+    QStringList Messages() const {
+        QStringList texts;
+        for (const TextId id : ui.messages) texts << Tr(id);
+        return texts;
+    }
+    QStringList TakeMessages() {
+        QStringList texts = Messages();
+        ui.messages.clear();
+        return texts;
+    }
     void ClickCancel() { Click(Button(2)); }
 
     std::filesystem::path saveFile_ = std::filesystem::temp_directory_path() /

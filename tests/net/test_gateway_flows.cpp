@@ -1,16 +1,23 @@
-// Read, write, remote reset and the password prompt against a simulated
-// gateway on loopback, with a scripted user.
+// The window's gateway flows (read, write, remote reset and the password
+// prompt), the end-of-editing choices and Save that talk to a gateway, and
+// the operations' own results, against a simulated gateway on loopback with
+// a scripted user.
 #include <gtest/gtest.h>
 
 #include <memory>
 
+#include "flow/authenticate.h"
 #include "flow/device_selection.h"
-#include "flow/editing_flow.h"
+#include "flow/end_of_editing.h"
+#include "flow/file_flows.h"
+#include "flow/gateway_flows.h"
 #include "flow/read_configuration.h"
-#include "flow/remote_reset.h"
+#include "flow/reset_gateway.h"
 #include "flow/write_configuration.h"
+#include "unit/support/temp_dir.h"
 #include "protocol/config_block.h"
 #include "protocol/frame.h"
+#include "res/gbk.h"
 #include "res/text_ids.h"
 #include "sim/simulator.h"
 #include "support/scripted_user_interface.h"
@@ -24,6 +31,8 @@ using Ids = std::vector<TextId>;
 using sim::GatewayConfig;
 using sim::TcpFault;
 using test::ScriptedUserInterface;
+constexpr auto kUser = ConfigurationMode::kUser;
+constexpr auto kBackground = ConfigurationMode::kBackground;
 
 constexpr const char* kGatewayIp = "127.0.0.2";
 
@@ -75,13 +84,13 @@ TEST_F(TcpOperations, ReadWithoutPasswordInBothModes) {
     GatewayConfig config = Plain();
     config.name = "gw-one";
     Start(config);
-    for (int mode : {kUserMode, kBackgroundMode}) {
+    for (const ConfigurationMode mode : {kUser, kBackground}) {
         state.userPasswordVerified = state.backgroundPasswordVerified = true;  // left by a click
         ui.messages.clear();
-        ASSERT_TRUE(ReadConfiguration(state, ui, mode)) << mode;
+        ASSERT_TRUE(ReadSelectedGateway(state, ui, mode)) << ToModelMode(mode);
         EXPECT_EQ(ui.messages, Ids{});
         EXPECT_EQ(ui.passwordPrompts, 0);
-        EXPECT_FALSE(mode == kUserMode ? state.userPasswordVerified
+        EXPECT_FALSE(mode == kUser ? state.userPasswordVerified
                                        : state.backgroundPasswordVerified);
         EXPECT_EQ(state.configMode, mode);
         ASSERT_TRUE(state.configuration);
@@ -90,8 +99,8 @@ TEST_F(TcpOperations, ReadWithoutPasswordInBothModes) {
         EXPECT_EQ(c.m_ethernet.m_nIPMode, 0);
         EXPECT_EQ(c.m_ethernet.m_strIP, "192.168.0.2");
         EXPECT_EQ(c.m_ethernet.m_strMask, "255.255.255.0");
-        EXPECT_EQ(c.m_ethernet.m_strName, mode == kBackgroundMode ? "gw-one" : "");
-        if (mode == kBackgroundMode) {
+        EXPECT_EQ(c.m_ethernet.m_strName, mode == kBackground ? "gw-one" : "");
+        if (mode == kBackground) {
             EXPECT_EQ(c.m_parameter.m_strValue1, "1000");
         }
     }
@@ -106,19 +115,17 @@ TEST_F(TcpOperations, ReadWithPasswordUsesThePromptsConnectionInBothModes) {
     config.userPassword = "user-pw";
     config.backgroundPassword = "\xB9\xDC\xC0\xED";  // GBK "管理"
     Start(config, {.userPassword = true, .backgroundPassword = true});
-    const std::pair<int, std::string> cases[] = {{kUserMode, "user-pw"},
-                                                 {kBackgroundMode, "\xB9\xDC\xC0\xED"}};
+    const std::pair<ConfigurationMode, std::string> cases[] = {{kUser, "user-pw"},
+                                                               {kBackground, "\xB9\xDC\xC0\xED"}};
     int connections = 0;
     for (const auto& [mode, password] : cases) {
         state.userPasswordVerified = state.backgroundPasswordVerified = false;
         ui.passwords = {password};
-        ASSERT_TRUE(ReadConfiguration(state, ui, mode)) << mode;
+        ASSERT_TRUE(ReadSelectedGateway(state, ui, mode)) << ToModelMode(mode);
         EXPECT_EQ(ui.messages, Ids{});
-        EXPECT_TRUE(mode == kUserMode ? state.userPasswordVerified
+        EXPECT_TRUE(mode == kUser ? state.userPasswordVerified
                                       : state.backgroundPasswordVerified);
         EXPECT_EQ(state.storedPassword, password);
-        EXPECT_EQ(state.passwordAnswer, (std::array<std::uint8_t, 16>{}));  // cleared
-        EXPECT_FALSE(state.validatedConnection.valid());  // taken over and closed
         EXPECT_EQ(state.configuration->m_advance.m_strUserPassword, "user-pw");
         EXPECT_EQ(gateway().ConnectionCount(), ++connections);  // one connection carried both
     }
@@ -130,12 +137,10 @@ TEST_F(TcpOperations, RefusedPasswordEndsTheReadWithWrongPassword) {
     config.userPassword = "right";
     Start(config, {.userPassword = true});
     ui.passwords = {"wrong"};
-    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
     EXPECT_EQ(ui.messages, Ids{text::kWrongPassword});
     EXPECT_EQ(Requests(proto::PWD_CMD_USER), 1);
     EXPECT_EQ(Requests(proto::READ_CMD_USER), 0);
-    EXPECT_FALSE(state.validatedConnection.valid());
-    EXPECT_EQ(state.passwordAnswer, (std::array<std::uint8_t, 16>{}));
 }
 
 TEST_F(TcpOperations, CancelledPromptReadsNothingAndSaysNothing) {
@@ -143,7 +148,7 @@ TEST_F(TcpOperations, CancelledPromptReadsNothingAndSaysNothing) {
     config.backgroundPassword = "bg";
     Start(config, {.backgroundPassword = true});
     ui.passwords = {std::nullopt};
-    EXPECT_FALSE(ReadConfiguration(state, ui, kBackgroundMode));
+    EXPECT_FALSE(ReadSelectedGateway(state, ui, kBackground));
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(gateway().ConnectionCount(), 0);
 }
@@ -151,7 +156,7 @@ TEST_F(TcpOperations, CancelledPromptReadsNothingAndSaysNothing) {
 TEST_F(TcpOperations, PromptStaysOpenOnFailuresAndEachAttemptConnectsAfresh) {
     Start(WithFault(TcpFault::kRefuse), {.userPassword = true});
     ui.passwords = {"a", "b", std::nullopt};
-    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
     EXPECT_EQ(ui.passwordAttempts, 2);
     EXPECT_EQ(ui.messages, (Ids{text::kPasswordNotConnected, text::kPasswordNotConnected}));
 }
@@ -160,14 +165,14 @@ TEST_F(TcpOperations, PromptOfASilentGatewaySaysNoAnswerWithinTheTimeOut) {
     Start(WithFault(TcpFault::kSilent), {.userPassword = true});
     ui.passwords = {"pw"};
     const auto start = Clock::now();
-    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
     EXPECT_LT(Clock::now() - start, 4s);
     EXPECT_EQ(ui.messages, Ids{text::kNoPasswordAnswer});
 }
 
 TEST_F(TcpOperations, ForbiddenRemoteConfigurationWithoutPasswordConnectsNowhere) {
     Start(Plain(), {.remoteForbidden = true});
-    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
     EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenRead});
     EXPECT_EQ(gateway().ConnectionCount(), 0);
 }
@@ -177,17 +182,16 @@ TEST_F(TcpOperations, ForbiddenRemoteConfigurationWithPasswordAfterTheExchange) 
     config.backgroundPassword = "bg";
     Start(config, {.backgroundPassword = true, .remoteForbidden = true});
     ui.passwords = {"bg"};
-    EXPECT_FALSE(ReadConfiguration(state, ui, kBackgroundMode));
+    EXPECT_FALSE(ReadSelectedGateway(state, ui, kBackground));
     EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenRead});
     EXPECT_EQ(Requests(proto::PWD_CMD_BACKGROUND), 1);
     EXPECT_EQ(Requests(proto::READ_CMD_BACKGROUND), 0);
-    EXPECT_FALSE(state.validatedConnection.valid());
 }
 
 TEST_F(TcpOperations, RefusedConnectionShowsTheSecondMessageAtOnce) {
     Start(WithFault(TcpFault::kRefuse));
     const auto start = Clock::now();
-    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_EQ(ui.messages, Ids{text::kReadNotConnected});
     ASSERT_TRUE(state.configuration);  // replaced by one with defaults
@@ -214,7 +218,7 @@ TEST_F(TcpOperations, ReadFailuresOfTheReply) {
         Start(WithFault(k.fault));
         ui.messages.clear();
         const auto start = Clock::now();
-        EXPECT_FALSE(ReadConfiguration(state, ui, kBackgroundMode));
+        EXPECT_FALSE(ReadSelectedGateway(state, ui, kBackground));
         EXPECT_LT(Clock::now() - start, k.atMost);
         EXPECT_EQ(ui.messages, Ids{k.message});
         simulator_.reset();
@@ -227,7 +231,7 @@ TEST_F(TcpOperations, SegmentedReplyIsJoinedInOrder) {
     config.slowPiecePause = 50ms;
     config.name = "segmented";
     Start(config);
-    ASSERT_TRUE(ReadConfiguration(state, ui, kBackgroundMode));
+    ASSERT_TRUE(ReadSelectedGateway(state, ui, kBackground));
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(state.configuration->m_ethernet.m_strName, "segmented");
     EXPECT_EQ(state.configuration->m_parameter.m_strValue2, "50");
@@ -236,27 +240,27 @@ TEST_F(TcpOperations, SegmentedReplyIsJoinedInOrder) {
 TEST_F(TcpOperations, NoSelectedGatewayReadsNothing) {
     Start(Plain());
     state.selectedDevice = -1;
-    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
     state.selectedDevice = 5;  // past the end of the list
-    EXPECT_FALSE(ReadConfiguration(state, ui, kUserMode));
+    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(gateway().ConnectionCount(), 0);
 }
 
 TEST_F(TcpOperations, OpeningAConfigurationShowsTheSheetOnlyAfterARead) {
     Start(Plain());
-    int sheetMode = -1;
+    std::optional<ConfigurationMode> sheetMode;
     ui.onConfigSheet = [&] { sheetMode = state.configMode; };
-    OpenConfiguration(state, ui, kBackgroundMode);
+    EditGatewayConfiguration(state, ui, kBackground);
     EXPECT_EQ(ui.configSheetRuns, 1);
-    EXPECT_EQ(sheetMode, kBackgroundMode);
+    EXPECT_EQ(sheetMode, kBackground);
     EXPECT_EQ(state.configCaption, Text(text::kBackgroundConfiguration));
-    OpenConfiguration(state, ui, kUserMode);
+    EditGatewayConfiguration(state, ui, kUser);
     EXPECT_EQ(state.configCaption, Text(text::kUserConfiguration));
-    EXPECT_EQ(sheetMode, kUserMode);
+    EXPECT_EQ(sheetMode, kUser);
 
     simulator_.reset();  // the gateway is gone: the read fails, no sheet
-    OpenConfiguration(state, ui, kUserMode);
+    EditGatewayConfiguration(state, ui, kUser);
     EXPECT_EQ(ui.configSheetRuns, 2);
     EXPECT_EQ(ui.messages, Ids{text::kReadNotConnected});
 }
@@ -265,15 +269,14 @@ TEST_F(TcpOperations, OpeningAConfigurationShowsTheSheetOnlyAfterARead) {
 
 TEST_F(TcpOperations, WriteWithoutPasswordStoresTheBlockAndOffersTheReset) {
     Start(Plain());
-    ASSERT_TRUE(ReadConfiguration(state, ui, kUserMode));
+    ASSERT_TRUE(ReadSelectedGateway(state, ui, kUser));
     state.configCaption = Text(text::kUserConfiguration);
     state.configuration->m_ethernet.m_strIP = "10.1.2.3";
     state.configuration->m_ipReport.m_nEnable = 1;
     state.configuration->m_ipReport.m_strIP = "10.1.2.9";
     state.configuration->m_ipReport.m_nPeriod = 300;
     ui.reset.queue = {true};
-    EXPECT_TRUE(WriteConfiguration(state, ui));
-    EXPECT_EQ(state.applyResult, 1);
+    EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
     EXPECT_EQ(ui.messages, Ids{});
     const auto frame = gateway().LastFrame(proto::WRITE_CMD_USER);
     ASSERT_TRUE(frame);
@@ -288,12 +291,12 @@ TEST_F(TcpOperations, WriteAfterAReadWithPasswordSendsTheStoredPasswordAgain) {
     config.backgroundPassword = "bg-secret";
     Start(config, {.backgroundPassword = true});
     ui.passwords = {"bg-secret"};
-    ASSERT_TRUE(ReadConfiguration(state, ui, kBackgroundMode));
+    ASSERT_TRUE(ReadSelectedGateway(state, ui, kBackground));
     state.configCaption = Text(text::kBackgroundConfiguration);
     state.configuration->m_parameter.m_nWorkMode = 1;
     state.configuration->m_parameter.m_strValue1 = "10";
     state.configuration->m_parameter.m_strValue3 = "20";
-    EXPECT_TRUE(WriteConfiguration(state, ui));
+    EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
     EXPECT_EQ(ui.passwordPrompts, 1);  // only the read asked
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(Requests(proto::PWD_CMD_BACKGROUND), 2);
@@ -321,7 +324,7 @@ TEST_F(TcpOperations, WriteReauthenticationFailures) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Start(k.config, {.userPassword = true});
-        state.configMode = kUserMode;
+        state.configMode = kUser;
         state.userPasswordVerified = true;
         state.configCaption = Text(text::kUserConfiguration);
         state.storedPassword = "pw";
@@ -329,9 +332,8 @@ TEST_F(TcpOperations, WriteReauthenticationFailures) {
         state.configuration->m_nModelCode = kModelCodeKvr640Slim;
         ui.messages.clear();
         const auto start = Clock::now();
-        EXPECT_FALSE(WriteConfiguration(state, ui));
+        EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
         EXPECT_LT(Clock::now() - start, 4s);  // the re-authenticating connect is bounded too
-        EXPECT_EQ(state.applyResult, 0);
         EXPECT_EQ(ui.messages, Ids{k.message});
         EXPECT_EQ(ui.passwordPrompts, 0);
         if (k.config.fault != TcpFault::kRefuse) {
@@ -347,25 +349,23 @@ TEST_F(TcpOperations, WriteAfterNewOrOpenAsksForThePassword) {
     Start(config, {.userPassword = true});  // the click set the user flag
     state.configuration = std::make_unique<CConfiguration>();
     ApplyNewConfigurationDefaults(*state.configuration, kUserMode);
-    state.configMode = kUserMode;
+    state.configMode = kUser;
     state.configCaption = "new.inf";
     ui.passwords = {"wrong", std::nullopt};
-    EXPECT_FALSE(WriteConfiguration(state, ui));
+    EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
     EXPECT_EQ(ui.messages, Ids{text::kWrongPassword});
-    EXPECT_EQ(state.applyResult, 0);
     EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 0);
 
     ui.messages.clear();
     ui.passwords = {"pw"};
-    EXPECT_TRUE(WriteConfiguration(state, ui));
+    EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
     EXPECT_EQ(ui.passwordPrompts, 2);
     EXPECT_EQ(ui.messages, Ids{});
-    EXPECT_EQ(state.applyResult, 1);
     EXPECT_EQ(gateway().UserBlock()[4], 192);  // 192.168.0.11 from the defaults
 
     ui.passwords = {std::nullopt};  // cancelled: nothing written, nothing said
     ui.messages.clear();
-    EXPECT_FALSE(WriteConfiguration(state, ui));
+    EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 1);
 }
@@ -388,12 +388,11 @@ TEST_F(TcpOperations, WriteFailures) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Start(k.config);
-        state.configMode = kUserMode;
+        state.configMode = kUser;
         state.configuration = std::make_unique<CConfiguration>();
         ui.messages.clear();
         ui.reset.queue = {true};
-        EXPECT_FALSE(WriteConfiguration(state, ui));
-        EXPECT_EQ(state.applyResult, 0);
+        EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
         EXPECT_EQ(ui.messages, Ids{k.message});
         EXPECT_EQ(ui.resetAsked, 0);
         simulator_.reset();
@@ -406,9 +405,8 @@ TEST_F(TcpOperations, OlderModelConfigurationIsNeitherWrittenNorSent) {
         state.configuration = std::make_unique<CConfiguration>();
         state.configuration->m_nModelCode = model;
         ui.messages.clear();
-        EXPECT_FALSE(WriteConfiguration(state, ui));
+        EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
         EXPECT_EQ(ui.messages, Ids{text::kUnsupportedModelConfiguration});
-        EXPECT_EQ(state.applyResult, 0);
     }
     EXPECT_EQ(gateway().ConnectionCount(), 0);
 }
@@ -418,7 +416,7 @@ TEST_F(TcpOperations, OlderModelConfigurationIsNeitherWrittenNorSent) {
 TEST_F(TcpOperations, ResetConfirmedByTheEchoedCommand) {
     Start(Plain());
     ui.reset.queue = {true};
-    EXPECT_EQ(RemoteReset(state, ui), ResetResult::kConfirmed);
+    EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kConfirmed);
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(gateway().ResetCount(), 1);
     const auto frame = gateway().LastFrame(proto::RESET_CMD);
@@ -446,7 +444,7 @@ TEST_F(TcpOperations, ResetFailures) {
         Start(k.config);
         ui.messages.clear();
         ui.reset.queue = {true};
-        EXPECT_EQ(RemoteReset(state, ui), ResetResult::kFailed);
+        EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kFailed);
         EXPECT_EQ(ui.messages, Ids{k.message});
         simulator_.reset();
     }
@@ -455,19 +453,149 @@ TEST_F(TcpOperations, ResetFailures) {
 TEST_F(TcpOperations, ResetNotSentWhenCancelledForbiddenOrNothingSelected) {
     Start(Plain());
     // The script has no answer: Cancel, the default.
-    EXPECT_EQ(RemoteReset(state, ui), ResetResult::kNotSent);
+    EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kNotSent);
     EXPECT_EQ(ui.resetAsked, 1);
 
     Select({.remoteForbidden = true});
-    EXPECT_EQ(RemoteReset(state, ui), ResetResult::kNotSent);
+    EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kNotSent);
     EXPECT_EQ(ui.resetAsked, 1);
     EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenReset});
 
     state.selectedDevice = -1;
-    EXPECT_EQ(RemoteReset(state, ui), ResetResult::kNotSent);
+    EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kNotSent);
     EXPECT_EQ(ui.resetAsked, 1);
     EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(gateway().ConnectionCount(), 0);
+}
+
+// ------------------------------------------------------------------ end of editing
+
+class EndOfEditingWithAGateway : public TcpOperations {
+protected:
+    // A gateway clicked, an edited configuration in the sheet, and "保存"
+    // answered with a file of the scratch folder.
+    void Edit(const GatewayConfig& config) {
+        Start(config);
+        state.configMode = kUser;
+        state.configuration = std::make_unique<CConfiguration>();
+        state.configuration->m_ethernet.m_strName = "edited";
+        state.configChanged = true;
+        ui.saveFileName.fallback = dir.File("out.inf");
+    }
+    bool FileWritten() const { return std::filesystem::exists(dir.File("out.inf")); }
+
+    testing::TempDir dir;
+};
+
+TEST_F(EndOfEditingWithAGateway, DownloadWritesKeepsTheConfigurationAndClosesOnlyAfterTheWrite) {
+    ui.saveOrDownload.fallback = SaveOrDownload::kDownload;
+    for (const bool succeeds : {false, true}) {
+        SCOPED_TRACE(succeeds);
+        Edit(succeeds ? Plain() : WithFault(TcpFault::kRefuse));
+        EXPECT_EQ(FinishEditing(state, ui), succeeds);
+        EXPECT_FALSE(state.configChanged);
+        EXPECT_TRUE(state.configuration);
+        EXPECT_EQ(state.saveSource, -1);
+        simulator_.reset();
+    }
+    EXPECT_EQ(ui.messages, Ids{text::kWriteNotConnected});
+    EXPECT_EQ(ui.resetAsked, 1);  // after the confirmed write only
+    EXPECT_FALSE(FileWritten());
+}
+
+TEST_F(EndOfEditingWithAGateway, DownloadAndSaveSavesFirstAndReleasesOnlyAfterTheWrite) {
+    ui.saveOrDownload.fallback = SaveOrDownload::kDownloadAndSave;
+    Edit(WithFault(TcpFault::kRefuse));
+    EXPECT_FALSE(FinishEditing(state, ui));
+    EXPECT_TRUE(FileWritten());  // saved all the same
+    ASSERT_TRUE(state.configuration);  // the sheet stays open on the edits
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"choice:download", "save-dialog",
+                                                   "message:" + std::to_string(text::kWriteNotConnected)}));
+    // OK again: now the write succeeds and the configuration goes.
+    simulator_.reset();
+    Start(Plain());
+    ui.events.clear();
+    EXPECT_TRUE(FinishEditing(state, ui));
+    EXPECT_FALSE(state.configuration);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"choice:download", "save-dialog", "reset"}));
+    EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 1);
+}
+
+TEST_F(EndOfEditingWithAGateway, DownloadAndSaveWritesEvenWhenTheSaveWasCancelled) {
+    Edit(Plain());
+    ui.saveOrDownload.fallback = SaveOrDownload::kDownloadAndSave;
+    ui.saveFileName.fallback = std::nullopt;
+    EXPECT_TRUE(FinishEditing(state, ui));
+    EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 1);
+    EXPECT_FALSE(state.configuration);
+}
+
+TEST_F(EndOfEditingWithAGateway, SaveFromTheMainWindowReadsTheClickedGatewayFirst) {
+    GatewayConfig config = Plain();
+    config.name = "gw-name";
+    Start(config);
+    ui.configurationType.fallback = kBackground;
+    ui.saveFileName.fallback = dir.File("gw.inf");
+    EXPECT_TRUE(SaveGatewayConfiguration(state, ui));
+    EXPECT_EQ(Requests(proto::READ_CMD_BACKGROUND), 1);
+    EXPECT_EQ(ui.events, (std::vector<std::string>{"type", "save-dialog"}));
+    const std::string bytes = testing::TempDir::Read(dir.File("gw.inf"));
+    EXPECT_NE(bytes.find(Utf8ToGbk("用户配置/后台配置标志\t\t后台配置\r\n")), std::string::npos);
+    EXPECT_NE(bytes.find("V1.2\r\n"), std::string::npos);        // the record's firmware
+    EXPECT_NE(bytes.find("Modbus_TCP\r\n"), std::string::npos);  // the record's name, not the block's
+    EXPECT_EQ(bytes.find("gw-name"), std::string::npos);
+    EXPECT_NE(bytes.find("192.168.0.2\r\n"), std::string::npos);  // read from the gateway
+}
+
+// ------------------------------------------------------------------ operations
+
+TEST_F(TcpOperations, OperationResultsNameTheFailingStepAndItsMessage) {
+    struct Case {
+        const char* what;
+        GatewayConfig config;
+        std::function<OperationOutcome()> run;
+        OperationOutcome expected;
+    };
+    GatewayConfig protectedGateway = Plain();
+    protectedGateway.userPassword = "pw";
+    const GatewayFacts gateway{kGatewayIp, "KVR-640Slim", false, false, false};
+    CConfiguration configuration;
+    const auto read = [&] { return ReadConfiguration(gateway, kUser).outcome; };
+    const auto write = [&] { return WriteConfiguration(kGatewayIp, kUser, configuration); };
+    const auto reset = [] { return ResetGateway(kGatewayIp); };
+    const auto authenticate = [](const char* password) {
+        return [password] {
+            return Authenticate(kGatewayIp, kUser, password, text::kPasswordNotConnected).outcome;
+        };
+    };
+    const Case cases[] = {
+        {"read", Plain(), read, {}},
+        {"read, refused", WithFault(TcpFault::kRefuse), read,
+         {OperationStep::kRead, text::kReadNotConnected}},
+        {"read, wrong command", WithFault(TcpFault::kWrongCommand), read,
+         {OperationStep::kRead, text::kReadFailed}},
+        {"write", Plain(), write, {}},
+        {"write, refused", WithFault(TcpFault::kRefuse), write,
+         {OperationStep::kWrite, text::kWriteNotConnected}},
+        {"write, wrong command", WithFault(TcpFault::kWrongCommand, proto::WRITE_CMD_USER), write,
+         {OperationStep::kWrite, text::kWriteFailed}},
+        {"reset", Plain(), reset, {}},
+        {"reset, refused", WithFault(TcpFault::kRefuse), reset,
+         {OperationStep::kReset, text::kResetNotConnected}},
+        {"password", protectedGateway, authenticate("pw"), {}},
+        {"password, refused", protectedGateway, authenticate("wrong"),
+         {OperationStep::kPassword, text::kWrongPassword}},
+        {"password, no connection", WithFault(TcpFault::kRefuse), authenticate("pw"),
+         {OperationStep::kPassword, text::kPasswordNotConnected}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Start(c.config);
+        const OperationOutcome outcome = c.run();
+        EXPECT_EQ(outcome.step, c.expected.step);
+        EXPECT_EQ(outcome.message, c.expected.message);
+        simulator_.reset();
+    }
 }
 
 }  // namespace

@@ -1,0 +1,31 @@
+#include "flow/authenticate.h"
+
+#include "protocol/password_exchange.h"
+#include "protocol/password_frame.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+
+Authentication Authenticate(const std::string& address, ConfigurationMode mode,
+                            const std::string& password, TextId notConnectedMessage) {
+    const int wireMode = ToModelMode(mode);
+    proto::PasswordExchange exchange = proto::ExchangePassword(
+        address, wireMode, password, {notConnectedMessage, text::kNoPasswordAnswer});
+    Authentication result;
+    result.reachedGateway = exchange.outcome.step != proto::Step::kSocket &&
+                            exchange.outcome.step != proto::Step::kConnect;
+    if (!exchange.outcome.ok()) {
+        result.outcome = OperationOutcome::Failed(OperationStep::kPassword, exchange.outcome.message);
+        return result;
+    }
+    result.answered = true;
+    if (!proto::IsPasswordReplyOk(exchange.answer, wireMode)) {
+        // The refused exchange's connection closes with |exchange|.
+        result.outcome = OperationOutcome::Failed(OperationStep::kPassword, text::kWrongPassword);
+        return result;
+    }
+    result.connection = std::move(exchange.connection);
+    return result;
+}
+
+}  // namespace kvr

@@ -1,0 +1,41 @@
+#pragma once
+// The configuration file operations: a new configuration with the defaults of
+// its mode, opening an *.inf file, and saving one.
+
+#include <cstddef>
+#include <memory>
+#include <string>
+
+#include "flow/configuration_mode.h"
+#include "flow/operation_outcome.h"
+#include "model/configuration.h"
+#include "model/file_labels.h"
+#include "model/inf_writer.h"
+
+namespace kvr {
+
+// A configuration file is read up to this size; the entries take well under
+// a kilobyte, so a larger file is no configuration file and reads as one that
+// ends early.
+inline constexpr std::size_t kMaxConfigurationFileBytes = 1 << 20;
+
+// A fresh configuration with the defaults of a new configuration of |mode|.
+std::unique_ptr<CConfiguration> NewConfiguration(ConfigurationMode mode);
+
+struct OpenedFile {
+    OperationOutcome outcome;  // failing step kOpen with "文件不存在!" when it cannot be read
+    std::unique_ptr<CConfiguration> configuration;  // as the file fills it; null when not read
+    ConfigurationMode mode = ConfigurationMode::kUser;  // as the file declares it
+    std::string caption;  // the file's name with extension, without folder (GBK)
+};
+
+// Reads the file at |path| (UTF-8) with the password labels |labels|.
+OpenedFile OpenConfigurationFile(const std::string& path, const FileLabels& labels);
+
+// Writes |configuration| as an *.inf file to |path| (UTF-8). The file
+// replaces the one there only when it was written completely; failing step
+// kSave with "配置文件保存失败，文件未写入!" otherwise.
+OperationOutcome SaveConfigurationFile(const std::string& path, const CConfiguration& configuration,
+                                       const InfHeader& header, const FileLabels& labels);
+
+}  // namespace kvr

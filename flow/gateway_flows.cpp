@@ -1,0 +1,106 @@
+#include "flow/gateway_flows.h"
+
+#include "flow/file_flows.h"
+#include "flow/gateway_facts.h"
+#include "flow/password_prompt.h"
+#include "flow/read_configuration.h"
+#include "flow/reset_gateway.h"
+#include "flow/write_configuration.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+namespace {
+
+// A configuration read from the gateway during this run carries one of the
+// two read captions; one from New or Open carries another.
+bool WasReadFromGateway(const AppState& state) {
+    return state.configCaption == Text(text::kUserConfiguration) ||
+           state.configCaption == Text(text::kBackgroundConfiguration);
+}
+
+}  // namespace
+
+bool ReadSelectedGateway(AppState& state, UserInterface& ui, ConfigurationMode mode) {
+    const CEquipment* device = state.SelectedDevice();
+    if (device == nullptr) return false;
+    // The record's facts, taken before any dialog runs.
+    const GatewayFacts gateway = FactsOf(*device);
+
+    state.EnsureConfiguration();
+    state.configMode = mode;
+
+    net::Socket connection;
+    if (gateway.PasswordNeeded(mode)) {
+        std::optional<net::Socket> accepted =
+            PromptForPassword(state, ui, state.selectedAddress, mode);
+        if (!accepted) return false;
+        connection = std::move(*accepted);
+    } else {
+        state.PasswordVerified(mode) = false;
+    }
+
+    ReadResult read;
+    ui.RunBlocking([&] { read = ReadConfiguration(gateway, mode, std::move(connection)); });
+    if (read.configuration) state.configuration = std::move(read.configuration);
+    if (!read.outcome.ok()) {
+        ShowOutcomeMessage(ui, read.outcome);
+        return false;
+    }
+    return true;
+}
+
+void EditGatewayConfiguration(AppState& state, UserInterface& ui, ConfigurationMode mode) {
+    if (!ReadSelectedGateway(state, ui, mode)) return;  // its messages have been shown
+    state.configCaption = Text(mode == ConfigurationMode::kBackground
+                                   ? text::kBackgroundConfiguration
+                                   : text::kUserConfiguration);
+    ShowSheet(state, ui);
+}
+
+bool DownloadWorkingConfiguration(AppState& state, UserInterface& ui) {
+    if (!state.configuration) return false;
+    if (const OperationOutcome writable = CheckWritable(*state.configuration); !writable.ok()) {
+        ShowOutcomeMessage(ui, writable);
+        return false;
+    }
+    const ConfigurationMode mode = state.configMode;
+    net::Socket connection;
+    if (state.PasswordVerified(mode)) {
+        std::optional<net::Socket> accepted =
+            WasReadFromGateway(state) ? SendStoredPassword(state, ui, mode)
+                                      : PromptForPassword(state, ui, state.selectedAddress, mode);
+        if (!accepted) return false;
+        connection = std::move(*accepted);
+    }
+
+    OperationOutcome written;
+    ui.RunBlocking([&] {
+        written = WriteConfiguration(state.selectedAddress, mode, *state.configuration,
+                                     std::move(connection));
+    });
+    if (!written.ok()) {
+        ShowOutcomeMessage(ui, written);
+        return false;
+    }
+    OfferRemoteReset(state, ui);
+    return true;
+}
+
+ResetResult OfferRemoteReset(AppState& state, UserInterface& ui) {
+    const CEquipment* device = state.SelectedDevice();
+    if (device == nullptr) return ResetResult::kNotSent;
+    if (ForbidsRemoteReset(*device)) {
+        ui.ShowMessage(text::kRemoteForbiddenReset);
+        return ResetResult::kNotSent;
+    }
+    const std::string address = device->m_strIP;
+    if (!ui.ConfirmRemoteReset()) return ResetResult::kNotSent;
+    if (state.SelectedDevice() == nullptr) return ResetResult::kNotSent;
+
+    OperationOutcome reset;
+    ui.RunBlocking([&] { reset = ResetGateway(address); });
+    ShowOutcomeMessage(ui, reset);
+    return reset.ok() ? ResetResult::kConfirmed : ResetResult::kFailed;
+}
+
+}  // namespace kvr

@@ -1,0 +1,15 @@
+#pragma once
+// ResetGateway: the remote reset, on a connection of its own. The gateway
+// restarts with the configuration it has stored.
+
+#include <string>
+
+#include "flow/operation_outcome.h"
+
+namespace kvr {
+
+// Failing step kReset: no connection, or no confirming answer. A send that
+// fails says nothing (no message).
+OperationOutcome ResetGateway(const std::string& address);
+
+}  // namespace kvr
