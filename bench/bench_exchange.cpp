@@ -46,21 +46,22 @@ int main() {
                                  kvr::Text(kvr::text::kRemoteAllowed));
     const kvr::GatewayFacts gateway = kvr::FactsOf(record);
     constexpr auto kMode = kvr::ConfigurationMode::kBackground;
+    const kvr::proto::ExchangeTimeouts kTimeouts;  // the gateway's standard bounds
 
     // One read, reply in one piece: the time of the whole operation.
     const auto oneStart = Clock::now();
-    kvr::ReadResult read = kvr::ReadConfiguration(gateway, kMode);
+    kvr::ReadResult read = kvr::ReadConfiguration(gateway, kMode, kTimeouts);
     const double oneReadMs = Milliseconds(Clock::now() - oneStart);
 
     int readFailures = read.outcome.ok() ? 0 : 1;
     const double reads = PerSecond(
-        [&] { return kvr::ReadConfiguration(gateway, kMode).outcome.ok(); }, 2s, readFailures);
+        [&] { return kvr::ReadConfiguration(gateway, kMode, kTimeouts).outcome.ok(); }, 2s, readFailures);
 
     int writeFailures = 0;
     const double writes = PerSecond(
         [&] {
             return read.configuration &&
-                   kvr::WriteConfiguration(gateway.address, kMode, *read.configuration).ok();
+                   kvr::WriteConfiguration(gateway.address, kMode, *read.configuration, kTimeouts).ok();
         },
         2s, writeFailures);
 

@@ -60,11 +60,12 @@ GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
     net::Socket connection;
     if (passwordNeeded) {
         // The password from standard input, sent once: nobody is there to retry.
-        Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected);
+        Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
+                                           kExchangeTimeouts);
         if (!sent.outcome.ok()) return FailureOf(address, sent.outcome, silentStep, silentFailure);
         connection = std::move(sent.connection);
     }
-    const ReadResult read = ReadConfiguration(gateway, mode, std::move(connection));
+    const ReadResult read = ReadConfiguration(gateway, mode, kExchangeTimeouts, std::move(connection));
     if (!read.outcome.ok()) return FailureOf(address, read.outcome, silentStep, silentFailure);
 
     const CConfiguration& configuration = *read.configuration;

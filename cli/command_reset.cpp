@@ -29,7 +29,7 @@ GatewayResult ResetOne(const std::string& address, DiscoveryPortLock& port) {
     if (ForbidsRemoteReset(*found->front())) {
         return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
     }
-    const OperationOutcome reset = ResetGateway(address);
+    const OperationOutcome reset = ResetGateway(address, kExchangeTimeouts);
     if (!reset.ok()) return FailureOf(address, reset, "reset", "the gateway did not confirm the reset");
     GatewayResult result;
     result.address = address;

@@ -11,8 +11,13 @@
 #include "cli/arguments.h"
 #include "cli/gateway_result.h"
 #include "flow/configuration_mode.h"
+#include "protocol/tcp_exchange.h"
 
 namespace kvr::cli {
+
+// The bounds of every TCP exchange the command line makes: the gateway's
+// standard ones.
+inline const proto::ExchangeTimeouts kExchangeTimeouts{};
 
 // Writes |text| to standard output and flushes it (lines reach a pipe at once).
 void PrintOut(std::string_view text);

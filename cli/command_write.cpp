@@ -69,19 +69,20 @@ GatewayResult WriteOne(const std::string& address, const std::string& file, bool
     net::Socket connection;
     if (passwordNeeded) {
         // The password from standard input, sent once: nobody is there to retry.
-        Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected);
+        Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
+                                           kExchangeTimeouts);
         if (!sent.outcome.ok()) return FailureOf(address, sent.outcome, "write", notConfirmed);
         connection = std::move(sent.connection);
     }
     const OperationOutcome written =
-        WriteConfiguration(address, mode, configuration, std::move(connection));
+        WriteConfiguration(address, mode, configuration, kExchangeTimeouts, std::move(connection));
     if (!written.ok()) return FailureOf(address, written, "write", notConfirmed);
 
     if (reset) {
         if (ForbidsRemoteReset(record)) {
             return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
         }
-        const OperationOutcome resetSent = ResetGateway(address);
+        const OperationOutcome resetSent = ResetGateway(address, kExchangeTimeouts);
         if (!resetSent.ok()) {
             return FailureOf(address, resetSent, "reset", "the gateway did not confirm the reset");
         }

@@ -11,6 +11,7 @@
 #include "model/configuration.h"
 #include "model/equipment.h"
 #include "model/file_labels.h"
+#include "protocol/tcp_exchange.h"
 
 namespace kvr {
 
@@ -30,6 +31,7 @@ struct AppState {
     bool configChanged = false;   // something was edited in the sheet since it opened or was saved
     std::string storedPassword;   // last password sent, re-sent by the write
     FileLabels fileLabels = ChineseFileLabels();  // password labels of the *.inf files
+    proto::ExchangeTimeouts exchangeTimeouts;     // bounds of every TCP exchange
 
     // The password-verified flag of |mode|.
     bool& PasswordVerified(ConfigurationMode mode) {

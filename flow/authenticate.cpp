@@ -7,10 +7,11 @@
 namespace kvr {
 
 Authentication Authenticate(const std::string& address, ConfigurationMode mode,
-                            const std::string& password, TextId notConnectedMessage) {
+                            const std::string& password, TextId notConnectedMessage,
+                            const proto::ExchangeTimeouts& timeouts) {
     const int wireMode = ToModelMode(mode);
     proto::PasswordExchange exchange = proto::ExchangePassword(
-        address, wireMode, password, {notConnectedMessage, text::kNoPasswordAnswer});
+        address, wireMode, password, {notConnectedMessage, text::kNoPasswordAnswer}, timeouts);
     Authentication result;
     result.reachedGateway = exchange.outcome.step != proto::Step::kSocket &&
                             exchange.outcome.step != proto::Step::kConnect;

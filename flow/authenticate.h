@@ -8,6 +8,7 @@
 #include "flow/configuration_mode.h"
 #include "flow/operation_outcome.h"
 #include "protocol/socket.h"
+#include "protocol/tcp_exchange.h"
 
 namespace kvr {
 
@@ -21,6 +22,7 @@ struct Authentication {
 };
 
 Authentication Authenticate(const std::string& address, ConfigurationMode mode,
-                            const std::string& password, TextId notConnectedMessage);
+                            const std::string& password, TextId notConnectedMessage,
+                            const proto::ExchangeTimeouts& timeouts);
 
 }  // namespace kvr

@@ -40,7 +40,9 @@ bool ReadSelectedGateway(AppState& state, UserInterface& ui, ConfigurationMode m
     }
 
     ReadResult read;
-    ui.RunBlocking([&] { read = ReadConfiguration(gateway, mode, std::move(connection)); });
+    ui.RunBlocking([&] { 
+        read = ReadConfiguration(gateway, mode, state.exchangeTimeouts, std::move(connection));
+     });
     if (read.configuration) state.configuration = std::move(read.configuration);
     if (!read.outcome.ok()) {
         ShowOutcomeMessage(ui, read.outcome);
@@ -76,7 +78,7 @@ bool DownloadWorkingConfiguration(AppState& state, UserInterface& ui) {
     OperationOutcome written;
     ui.RunBlocking([&] {
         written = WriteConfiguration(state.selectedAddress, mode, *state.configuration,
-                                     std::move(connection));
+                                     state.exchangeTimeouts, std::move(connection));
     });
     if (!written.ok()) {
         ShowOutcomeMessage(ui, written);
@@ -98,7 +100,7 @@ ResetResult OfferRemoteReset(AppState& state, UserInterface& ui) {
     if (state.SelectedDevice() == nullptr) return ResetResult::kNotSent;
 
     OperationOutcome reset;
-    ui.RunBlocking([&] { reset = ResetGateway(address); });
+    ui.RunBlocking([&] { reset = ResetGateway(address, state.exchangeTimeouts); });
     ShowOutcomeMessage(ui, reset);
     return reset.ok() ? ResetResult::kConfirmed : ResetResult::kFailed;
 }

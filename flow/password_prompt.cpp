@@ -11,7 +11,10 @@ std::optional<net::Socket> PromptForPassword(AppState& state, UserInterface& ui,
     const bool closed = ui.RunPasswordPrompt([&](const std::string& password) {
         Authentication attempt;
         ui.RunBlocking(
-            [&] { attempt = Authenticate(address, mode, password, text::kPasswordNotConnected); });
+            [&] {
+                attempt = Authenticate(address, mode, password, text::kPasswordNotConnected,
+                                       state.exchangeTimeouts);
+            });
         if (attempt.reachedGateway) state.storedPassword = password;
         if (!attempt.answered) {
             ShowOutcomeMessage(ui, attempt.outcome);
@@ -34,7 +37,7 @@ std::optional<net::Socket> SendStoredPassword(AppState& state, UserInterface& ui
     Authentication sent;
     ui.RunBlocking([&] {
         sent = Authenticate(state.selectedAddress, mode, state.storedPassword,
-                            text::kReauthNotConnected);
+                            text::kReauthNotConnected, state.exchangeTimeouts);
     });
     if (!sent.outcome.ok()) {
         ShowOutcomeMessage(ui, sent.outcome);

@@ -8,8 +8,6 @@
 namespace kvr {
 namespace {
 
-constexpr const char* kKvr640SlimModel = "KVR-640Slim";
-
 OperationOutcome ReadFailed(TextId message) {
     return OperationOutcome::Failed(OperationStep::kRead, message);
 }
@@ -17,7 +15,7 @@ OperationOutcome ReadFailed(TextId message) {
 }  // namespace
 
 ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode,
-                             net::Socket connection) {
+                             const proto::ExchangeTimeouts& timeouts, net::Socket connection) {
     ReadResult result;
     if (gateway.remoteForbidden) {
         result.outcome = ReadFailed(text::kRemoteForbiddenRead);
@@ -25,7 +23,7 @@ ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode
     }
     result.configuration = std::make_unique<CConfiguration>();
     CConfiguration& configuration = *result.configuration;
-    if (gateway.model == kKvr640SlimModel) configuration.m_nModelCode = kModelCodeKvr640Slim;
+    if (gateway.model == kProductName) configuration.m_nModelCode = kModelCodeKvr640Slim;
     if (!proto::IsBlockLayoutKnown(configuration.m_nModelCode)) {
         result.outcome = ReadFailed(text::kUnsupportedModelConfiguration);
         return result;
@@ -34,13 +32,13 @@ ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode
     const int wireMode = ToModelMode(mode);
     if (!connection.valid()) {
         const proto::Outcome connected =
-            proto::OpenAndConnect(gateway.address, text::kReadNotConnected, connection);
+            proto::OpenAndConnect(gateway.address, text::kReadNotConnected, connection, timeouts);
         if (!connected.ok()) {
             result.outcome = ReadFailed(connected.message);
             return result;
         }
     }
-    const proto::ReadReply reply = proto::ReadBlock(connection, wireMode);
+    const proto::ReadReply reply = proto::ReadBlock(connection, wireMode, timeouts);
     connection.Close();
     if (!reply.outcome.ok()) {
         result.outcome = ReadFailed(reply.outcome.message);

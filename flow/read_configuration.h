@@ -8,6 +8,7 @@
 #include "flow/operation_outcome.h"
 #include "model/configuration.h"
 #include "protocol/socket.h"
+#include "protocol/tcp_exchange.h"
 
 namespace kvr {
 
@@ -25,6 +26,6 @@ struct ReadResult {
 // protects |mode|; without one the read connects by itself. Either way the
 // connection is closed when the read returns.
 ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode,
-                             net::Socket connection = {});
+                             const proto::ExchangeTimeouts& timeouts, net::Socket connection = {});
 
 }  // namespace kvr

@@ -5,11 +5,12 @@
 #include <string>
 
 #include "flow/operation_outcome.h"
+#include "protocol/tcp_exchange.h"
 
 namespace kvr {
 
 // Failing step kReset: no connection, or no confirming answer. A send that
 // fails says nothing (no message).
-OperationOutcome ResetGateway(const std::string& address);
+OperationOutcome ResetGateway(const std::string& address, const proto::ExchangeTimeouts& timeouts);
 
 }  // namespace kvr

@@ -13,13 +13,14 @@ OperationOutcome CheckWritable(const CConfiguration& configuration) {
 }
 
 OperationOutcome WriteConfiguration(const std::string& address, ConfigurationMode mode,
-                                    const CConfiguration& configuration, net::Socket connection) {
+                                    const CConfiguration& configuration,
+                                    const proto::ExchangeTimeouts& timeouts, net::Socket connection) {
     if (const OperationOutcome writable = CheckWritable(configuration); !writable.ok()) {
         return writable;
     }
     if (!connection.valid()) {
         const proto::Outcome connected =
-            proto::OpenAndConnect(address, text::kWriteNotConnected, connection);
+            proto::OpenAndConnect(address, text::kWriteNotConnected, connection, timeouts);
         if (!connected.ok()) return OperationOutcome::Failed(OperationStep::kWrite, connected.message);
     }
     const int wireMode = ToModelMode(mode);

@@ -7,6 +7,7 @@
 #include "flow/operation_outcome.h"
 #include "model/configuration.h"
 #include "protocol/socket.h"
+#include "protocol/tcp_exchange.h"
 
 namespace kvr {
 
@@ -21,6 +22,7 @@ OperationOutcome CheckWritable(const CConfiguration& configuration);
 // kWrite: the model check, no connection, the send, no answer or a refusal.
 OperationOutcome WriteConfiguration(const std::string& address, ConfigurationMode mode,
                                     const CConfiguration& configuration,
+                                    const proto::ExchangeTimeouts& timeouts,
                                     net::Socket connection = {});
 
 }  // namespace kvr

@@ -36,6 +36,15 @@ constexpr auto kBackground = ConfigurationMode::kBackground;
 
 constexpr const char* kGatewayIp = "127.0.0.2";
 
+// Every exchange of these tests waits out these bounds instead of the
+// gateway's standard ones (3 s, 2 s, 200 ms), so a silent gateway costs a
+// fraction of a second; what is checked stays the same.
+constexpr proto::ExchangeTimeouts kShortTimeouts{1000ms, 250ms, 20ms};
+// The longest a read may take against a gateway that never completes its
+// reply: eight receives, each up to the receive time-out, with the pause
+// between them, plus slack for a loaded machine.
+constexpr auto kLongestRead = 8 * kShortTimeouts.io + 7 * kShortTimeouts.blockPiecePause + 1s;
+
 struct Row {
     bool userPassword = false;
     bool backgroundPassword = false;
@@ -48,7 +57,9 @@ protected:
     // Starts one gateway at 127.0.0.2 and selects its row, as a search and a
     // click would leave the state.
     void Start(const GatewayConfig& config, const Row& row = {}) {
-        simulator_ = std::make_unique<sim::Simulator>(std::vector<GatewayConfig>{config});
+        GatewayConfig quick = config;
+        quick.pollInterval = 10ms;
+        simulator_ = std::make_unique<sim::Simulator>(std::vector<GatewayConfig>{quick});
         ASSERT_TRUE(simulator_->WaitReady()) << simulator_->error();
         Select(row);
     }
@@ -73,7 +84,11 @@ protected:
         return config;
     }
 
-    AppState state;
+    AppState state = [] {
+        AppState shortened;
+        shortened.exchangeTimeouts = kShortTimeouts;
+        return shortened;
+    }();
     ScriptedUserInterface ui;
     std::unique_ptr<sim::Simulator> simulator_;
 };
@@ -166,7 +181,7 @@ TEST_F(TcpOperations, PromptOfASilentGatewaySaysNoAnswerWithinTheTimeOut) {
     ui.passwords = {"pw"};
     const auto start = Clock::now();
     EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
-    EXPECT_LT(Clock::now() - start, 4s);
+    EXPECT_LT(Clock::now() - start, kShortTimeouts.connect + kShortTimeouts.io + 1s);
     EXPECT_EQ(ui.messages, Ids{text::kNoPasswordAnswer});
 }
 
@@ -203,15 +218,15 @@ TEST_F(TcpOperations, ReadFailuresOfTheReply) {
         const char* what;
         TcpFault fault;
         TextId message;
-        std::chrono::seconds atMost;
+        std::chrono::milliseconds atMost;
     };
     const Case cases[] = {
         {"wrong command", TcpFault::kWrongCommand, text::kReadFailed, 1s},
         {"closed mid-reply", TcpFault::kCloseMidReply, text::kReadConnectionFailed, 1s},
-        // Announced in full, half sent: eight receives, each up to the 2 s time-out.
-        {"short block", TcpFault::kShortBlock, text::kReadConnectionFailed, 20s},
+        // Announced in full, half sent: eight receives, each up to the time-out.
+        {"short block", TcpFault::kShortBlock, text::kReadConnectionFailed, kLongestRead},
         // Nothing at all arrives within the eight receives.
-        {"silent", TcpFault::kSilent, text::kReadFailed, 20s},
+        {"silent", TcpFault::kSilent, text::kReadFailed, kLongestRead},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -333,7 +348,7 @@ TEST_F(TcpOperations, WriteReauthenticationFailures) {
         ui.messages.clear();
         const auto start = Clock::now();
         EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
-        EXPECT_LT(Clock::now() - start, 4s);  // the re-authenticating connect is bounded too
+        EXPECT_LT(Clock::now() - start, kShortTimeouts.connect + kShortTimeouts.io + 1s);  // the re-authenticating connect is bounded too
         EXPECT_EQ(ui.messages, Ids{k.message});
         EXPECT_EQ(ui.passwordPrompts, 0);
         if (k.config.fault != TcpFault::kRefuse) {
@@ -560,12 +575,16 @@ TEST_F(TcpOperations, OperationResultsNameTheFailingStepAndItsMessage) {
     protectedGateway.userPassword = "pw";
     const GatewayFacts gateway{kGatewayIp, "KVR-640Slim", false, false, false};
     CConfiguration configuration;
-    const auto read = [&] { return ReadConfiguration(gateway, kUser).outcome; };
-    const auto write = [&] { return WriteConfiguration(kGatewayIp, kUser, configuration); };
-    const auto reset = [] { return ResetGateway(kGatewayIp); };
+    const auto read = [&] { return ReadConfiguration(gateway, kUser, kShortTimeouts).outcome; };
+    const auto write = [&] {
+        return WriteConfiguration(kGatewayIp, kUser, configuration, kShortTimeouts);
+    };
+    const auto reset = [] { return ResetGateway(kGatewayIp, kShortTimeouts); };
     const auto authenticate = [](const char* password) {
         return [password] {
-            return Authenticate(kGatewayIp, kUser, password, text::kPasswordNotConnected).outcome;
+            return Authenticate(kGatewayIp, kUser, password, text::kPasswordNotConnected,
+                                kShortTimeouts)
+                .outcome;
         };
     };
     const Case cases[] = {

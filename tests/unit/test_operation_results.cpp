@@ -45,13 +45,13 @@ TEST(OperationResults, FailuresBeforeTheNetworkNameTheStepAndTheMessage) {
     };
     const Case cases[] = {
         {"read, remote configuration forbidden",
-         [] { return ReadConfiguration(ForbiddingGateway(), ConfigurationMode::kUser).outcome; },
+         [] { return ReadConfiguration(ForbiddingGateway(), ConfigurationMode::kUser, {}).outcome; },
          {OperationStep::kRead, text::kRemoteForbiddenRead}},
         {"write check, an older model", [&] { return CheckWritable(*old); },
          {OperationStep::kWrite, text::kUnsupportedModelConfiguration}},
         {"write check, the current model", [&] { return CheckWritable(*current); }, {}},
         {"write, an older model",
-         [&] { return WriteConfiguration("127.0.0.2", ConfigurationMode::kUser, *old); },
+         [&] { return WriteConfiguration("127.0.0.2", ConfigurationMode::kUser, *old, {}); },
          {OperationStep::kWrite, text::kUnsupportedModelConfiguration}},
         {"open, no such file",
          [&] { return OpenConfigurationFile(dir.File("missing.inf"), ChineseFileLabels()).outcome; },
@@ -80,7 +80,7 @@ TEST(OperationResults, FailuresBeforeTheNetworkNameTheStepAndTheMessage) {
 
 TEST(OperationResults, AReadRefusedByTheRecordStartsNoConfiguration) {
     const ReadResult forbidden =
-        ReadConfiguration(ForbiddingGateway(), ConfigurationMode::kUser);
+        ReadConfiguration(ForbiddingGateway(), ConfigurationMode::kUser, {});
     EXPECT_EQ(forbidden.configuration, nullptr);
 }
 
