@@ -120,6 +120,7 @@ void Gateway::AcceptLoop() {
         net::Socket connection = listener_.Accept(config_.pollInterval);
         if (!connection) continue;
         ++connections_;
+        ++openConnections_;
         std::lock_guard lock(connectionsMutex_);
         // Forget the threads of connections that have ended.
         connectionThreads_.remove_if([](Connection& c) {
@@ -130,6 +131,7 @@ void Gateway::AcceptLoop() {
         Connection& slot = connectionThreads_.emplace_back();
         slot.thread = std::thread([this, &slot, socket = std::move(connection)]() mutable {
             Serve(std::move(socket));
+            --openConnections_;
             slot.done = true;
         });
     }

@@ -48,6 +48,8 @@ public:
     std::optional<Bytes> LastFrame(std::uint32_t command) const;  // whole frame
     std::vector<Bytes> Frames() const;                  // every TCP frame, in order
     int ConnectionCount() const { return connections_.load(); }
+    // Connections accepted and not yet ended by either side.
+    int OpenConnectionCount() const { return openConnections_.load(); }
     int DiscoveryRequestCount() const { return discoveryRequests_.load(); }
     int ResetCount() const { return resets_.load(); }
     int ReportsSent() const { return reportsSent_.load(); }
@@ -79,6 +81,7 @@ private:
     std::vector<Bytes> frames_;
 
     std::atomic<int> connections_{0};
+    std::atomic<int> openConnections_{0};
     std::atomic<int> discoveryRequests_{0};
     std::atomic<int> resets_{0};
     std::atomic<int> reportsSent_{0};

@@ -4,7 +4,9 @@
 // a scripted user.
 #include <gtest/gtest.h>
 
+#include <deque>
 #include <memory>
+#include <thread>
 
 #include "flow/authenticate.h"
 #include "flow/device_selection.h"
@@ -145,6 +147,49 @@ TEST_F(TcpOperations, ReadWithPasswordUsesThePromptsConnectionInBothModes) {
         EXPECT_EQ(gateway().ConnectionCount(), ++connections);  // one connection carried both
     }
     EXPECT_EQ(ui.passwordPrompts, 2);
+}
+
+// However a flow ends, it leaves no connection open behind it: the gateway
+// sees each one closed (it notices within its poll interval).
+TEST_F(TcpOperations, EveryFlowClosesItsConnections) {
+    struct Case {
+        const char* what;
+        std::deque<std::optional<std::string>> passwords;
+        bool remoteForbidden;
+        std::function<bool(AppState&, ScriptedUserInterface&)> run;
+        bool succeeds;
+    };
+    const auto read = [](AppState& s, ScriptedUserInterface& u) {
+        return ReadSelectedGateway(s, u, kUser);
+    };
+    const auto readThenDownload = [](AppState& s, ScriptedUserInterface& u) {
+        if (!ReadSelectedGateway(s, u, kUser)) return false;
+        s.configCaption = Text(text::kUserConfiguration);  // as the sheet after a read shows it
+        return DownloadWorkingConfiguration(s, u);
+    };
+    const Case cases[] = {
+        {"read after an accepted password", {"pw"}, false, read, true},
+        {"read after a refused password", {"wrong"}, false, read, false},
+        {"remote configuration forbidden after the password", {"pw"}, true, read, false},
+        {"download re-sending the stored password", {"pw"}, false, readThenDownload, true},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        GatewayConfig config = Plain();
+        config.userPassword = "pw";
+        Start(config, {.userPassword = true, .remoteForbidden = k.remoteForbidden});
+        ui.passwords = k.passwords;
+        ui.reset.fallback = false;  // no reset after the download
+        EXPECT_EQ(k.run(state, ui), k.succeeds);
+        EXPECT_GT(gateway().ConnectionCount(), 0);
+        const auto deadline = Clock::now() + 2s;
+        while (gateway().OpenConnectionCount() > 0 && Clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_EQ(gateway().OpenConnectionCount(), 0);
+        simulator_.reset();
+        ui = ScriptedUserInterface{};
+    }
 }
 
 TEST_F(TcpOperations, RefusedPasswordEndsTheReadWithWrongPassword) {
