@@ -1,5 +1,5 @@
-// The configuration commands of the main window: button 1087 and a double
-// click on a row open the user configuration, button 1021 the background one.
+// The configuration commands of the main window: "用户参数配置" and a double
+// click on a row open the user configuration, "后台参数配置" the background one.
 #include "flow/editing_flow.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"

@@ -1,5 +1,5 @@
-// The main window's configuration file commands: New (1174), Open (1006)
-// and Save (1108). The flows themselves are flow/config_files.
+// The main window's configuration file commands: New, Open and Save. The
+// flows themselves are flow/config_files.
 #include "flow/config_files.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"

@@ -18,7 +18,7 @@ class SheetPage : public QWidget {
 public:
     SheetPage(AppState& state, QString title, QWidget* parent = nullptr);
 
-    // The tab text (the title of the page's template).
+    // The tab text.
     const QString& title() const { return title_; }
     // True once the page has been shown (its OnInitDialog has run).
     bool created() const { return created_; }
