@@ -17,11 +17,8 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     auto* version = new QLabel(Tr(text::kAboutVersion), this);
-    version->setObjectName(ControlName(1112));
     auto* owner = new QLabel(Tr(text::kAboutOwner), this);
-    owner->setObjectName(ControlName(1113));
     auto* ok = new QPushButton(Tr(text::kAboutOk), this);
-    ok->setObjectName(ControlName(1));
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
 

@@ -1,7 +1,5 @@
-#include "widgets/dialog_buttons.h"
 #include "app/address_search_dialog.h"
 
-#include <QDialogButtonBox>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -15,14 +13,12 @@ AddressSearchDialog::AddressSearchDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("AddressSearchDialog"));
     setWindowTitle(Tr(text::kSearchAtIpCaption));
     address_ = new IpAddressEdit(this);
-    address_->setObjectName(ControlName(1086));
-    const auto [ok, cancel] =
-        MakeDialogButtons(this, Tr(text::kSearchAtIpOk), Tr(text::kSearchAtIpCancel));
+    buttons_ = MakeDialogButtons(this, Tr(text::kSearchAtIpOk), Tr(text::kSearchAtIpCancel));
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(buttons_.accept);
+    buttons->addWidget(buttons_.reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(address_);
     layout->addLayout(buttons);

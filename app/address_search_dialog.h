@@ -1,10 +1,12 @@
 #pragma once
 // AddressSearchDialog: asks for the address of one gateway to search at. Its
-// address control (1086) starts empty each time the dialog opens; OK takes
-// the four fields as "%u.%u.%u.%u" (an empty control gives 0.0.0.0).
+// address edit starts empty each time the dialog opens; OK takes the four
+// fields as dotted decimal text (an empty edit gives 0.0.0.0).
 
 #include <QDialog>
 #include <string>
+
+#include "widgets/dialog_buttons.h"
 
 namespace kvr {
 
@@ -16,6 +18,8 @@ public:
     explicit AddressSearchDialog(QWidget* parent = nullptr);
 
     IpAddressEdit* addressEdit() const { return address_; }
+    QPushButton* okButton() const { return buttons_.accept; }
+    QPushButton* cancelButton() const { return buttons_.reject; }
     // The address OK took, as dotted text.
     const std::string& address() const { return text_; }
 
@@ -26,6 +30,7 @@ public slots:
 
 private:
     IpAddressEdit* address_ = nullptr;
+    DialogButtons buttons_;
     std::string text_;
 };
 

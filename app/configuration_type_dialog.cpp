@@ -1,4 +1,3 @@
-#include "widgets/dialog_buttons.h"
 #include "app/configuration_type_dialog.h"
 
 #include <QComboBox>
@@ -15,25 +14,23 @@ namespace kvr {
 
 ConfigurationTypeDialog::ConfigurationTypeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ConfigurationTypeDialog"));
-    // The texts of dialog template 143; the items come from the text table.
+    // The caption and the label are the dialog's own texts; the items come
+    // from the text table.
     setWindowTitle(QStringLiteral("选择配置方式"));
     auto* label = new QLabel(QStringLiteral("参数配置方式："), this);
-    label->setObjectName(ControlName(1114));
     combo_ = new QComboBox(this);
-    combo_->setObjectName(ControlName(1173));
     combo_->addItem(Tr(text::kTypeUserItem));
     combo_->addItem(Tr(text::kTypeBackgroundItem));
     combo_->setCurrentIndex(0);
-    const auto [ok, cancel] =
-        MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
+    buttons_ = MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(combo_, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(buttons_.accept);
+    buttons->addWidget(buttons_.reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
     layout->addLayout(buttons);

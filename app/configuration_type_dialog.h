@@ -1,9 +1,11 @@
 #pragma once
-// ConfigurationTypeDialog: the configuration-type choice of New and of Save from the main
-// window: combo box 1173 with "用户配置" and "后台配置". On OK the caller
-// builds the new configuration of that type (flow/config_files).
+// ConfigurationTypeDialog: the configuration-type choice of New and of Save
+// from the main window: a combo box with "用户配置" and "后台配置". On OK the
+// caller builds the new configuration of that type (flow/config_files).
 
 #include <QDialog>
+
+#include "widgets/dialog_buttons.h"
 
 class QComboBox;
 
@@ -17,9 +19,12 @@ public:
     // 0 user configuration, 1 background configuration.
     int type() const;
     QComboBox* typeCombo() const { return combo_; }
+    QPushButton* okButton() const { return buttons_.accept; }
+    QPushButton* cancelButton() const { return buttons_.reject; }
 
 private:
     QComboBox* combo_ = nullptr;
+    DialogButtons buttons_;
 };
 
 }  // namespace kvr

@@ -20,20 +20,10 @@ struct ColumnSpec {
     TextId heading;
     int width;
 };
-constexpr ColumnSpec kColumns[] = {{4001, 40}, {4002, 75}, {4003, 75}, {4004, 95},
-                                   {4005, 115}, {4006, 60}, {4007, 60}};
-
-struct ButtonSpec {
-    int controlId;
-    TextId text;
-};
-// Top to bottom on the screen: search, configure, report, files, exit.
-constexpr ButtonSpec kButtons[] = {
-    {1085, text::kSearchDevices}, {1020, text::kSearchAtIp},
-    {1087, text::kUserConfiguration}, {1021, text::kBackgroundConfiguration},
-    {1024, text::kIpReport}, {1174, text::kNew},
-    {1006, text::kOpen}, {1108, text::kSave},
-    {2, text::kExit}};
+constexpr ColumnSpec kColumns[] = {
+    {text::kListNumber, 40},    {text::kListName, 75},      {text::kListModel, 75},
+    {text::kListAddress, 95},   {text::kListMac, 115},      {text::kListFirmware, 60},
+    {text::kListPassword, 60}};
 
 }  // namespace
 
@@ -50,7 +40,7 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     state_.selectedAddress.clear();
 
     list_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
-    list_->setObjectName(ControlName(1000));
+    list_->setObjectName(QStringLiteral("deviceList"));
     QStringList headings;
     for (const ColumnSpec& column : kColumns) headings << Tr(column.heading);
     list_->setHorizontalHeaderLabels(headings);
@@ -69,27 +59,36 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     connect(list_, &QTableWidget::cellDoubleClicked, this,
             [this](int, int) { OnUserConfiguration(); });
 
+    // Top to bottom on the screen: search, configure, report, files, exit.
+    const struct {
+        QPushButton* MainWindow::*button;
+        TextId text;
+        void (MainWindow::*command)();
+    } buttonSpecs[] = {
+        {&MainWindow::searchButton_, text::kSearchDevices, &MainWindow::OnSearch},
+        {&MainWindow::searchAtAddressButton_, text::kSearchAtIp, &MainWindow::OnSearchAtIp},
+        {&MainWindow::userConfigurationButton_, text::kUserConfiguration,
+         &MainWindow::OnUserConfiguration},
+        {&MainWindow::backgroundConfigurationButton_, text::kBackgroundConfiguration,
+         &MainWindow::OnBackgroundConfiguration},
+        {&MainWindow::ipReportButton_, text::kIpReport, &MainWindow::OnIpReport},
+        {&MainWindow::newButton_, text::kNew, &MainWindow::OnNew},
+        {&MainWindow::openButton_, text::kOpen, &MainWindow::OnOpen},
+        {&MainWindow::saveButton_, text::kSave, &MainWindow::OnSave},
+        {&MainWindow::exitButton_, text::kExit, &MainWindow::reject},
+    };
     auto* buttons = new QVBoxLayout;
-    for (const ButtonSpec& entry : kButtons) {
-        auto* b = new QPushButton(Tr(entry.text), this);
-        b->setObjectName(ControlName(entry.controlId));
-        b->setAutoDefault(false);
-        buttons->addWidget(b);
+    for (const auto& spec : buttonSpecs) {
+        auto* button = new QPushButton(Tr(spec.text), this);
+        button->setAutoDefault(false);
+        connect(button, &QPushButton::clicked, this, spec.command);
+        buttons->addWidget(button);
+        this->*spec.button = button;
     }
     buttons->addStretch(1);
-    button(1085)->setDefault(true);
-    connect(button(1085), &QPushButton::clicked, this, &MainWindow::OnSearch);
-    connect(button(1020), &QPushButton::clicked, this, &MainWindow::OnSearchAtIp);
-    connect(button(1087), &QPushButton::clicked, this, &MainWindow::OnUserConfiguration);
-    connect(button(1021), &QPushButton::clicked, this, &MainWindow::OnBackgroundConfiguration);
-    connect(button(1024), &QPushButton::clicked, this, &MainWindow::OnIpReport);
-    connect(button(1006), &QPushButton::clicked, this, &MainWindow::OnOpen);
-    connect(button(1108), &QPushButton::clicked, this, &MainWindow::OnSave);
-    connect(button(2), &QPushButton::clicked, this, &QDialog::reject);
-    connect(button(1174), &QPushButton::clicked, this, &MainWindow::OnNew);
+    searchButton_->setDefault(true);
 
-    // The platform's stand-in for the window's system menu: an application
-    // menu with the About entry.
+    // The About entry lives in an application menu of its own.
     auto* menuBar = new QMenuBar(this);
     const QString aboutText = QString::fromUtf8(StringResourceUtf8(text::kStrAboutMenu).data());
     if (!aboutText.isEmpty()) {
@@ -106,21 +105,17 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     layout->setColumnStretch(0, 1);
 
     SetConfigurationButtonsEnabled(false);
-    button(1006)->setEnabled(true);
+    openButton_->setEnabled(true);
     resize(680, 360);
     ui_.SetParentWindow(this);
 }
 
 MainWindow::~MainWindow() { state_.ReleaseConfiguration(); }
 
-QPushButton* MainWindow::button(int controlId) const {
-    return findChild<QPushButton*>(ControlName(controlId));
-}
-
 void MainWindow::SetConfigurationButtonsEnabled(bool enabled) {
-    button(1087)->setEnabled(enabled);
-    button(1021)->setEnabled(enabled);
-    button(1108)->setEnabled(enabled);
+    userConfigurationButton_->setEnabled(enabled);
+    backgroundConfigurationButton_->setEnabled(enabled);
+    saveButton_->setEnabled(enabled);
 }
 
 void MainWindow::FillDeviceList() {

@@ -22,7 +22,15 @@ public:
     ~MainWindow() override;
 
     QTableWidget* deviceList() const { return list_; }
-    QPushButton* button(int controlId) const;
+    QPushButton* searchButton() const { return searchButton_; }
+    QPushButton* searchAtAddressButton() const { return searchAtAddressButton_; }
+    QPushButton* userConfigurationButton() const { return userConfigurationButton_; }
+    QPushButton* backgroundConfigurationButton() const { return backgroundConfigurationButton_; }
+    QPushButton* ipReportButton() const { return ipReportButton_; }
+    QPushButton* newButton() const { return newButton_; }
+    QPushButton* openButton() const { return openButton_; }
+    QPushButton* saveButton() const { return saveButton_; }
+    QPushButton* exitButton() const { return exitButton_; }
 
     // Shows the device list of the shared state in the list view.
     void FillDeviceList();
@@ -31,14 +39,14 @@ public:
 
 public slots:
     void OnRowClicked(int row);
-    void OnSearch();                   // 1085
-    void OnSearchAtIp();               // 1020
-    void OnUserConfiguration();        // 1087 and a double click on a row
-    void OnBackgroundConfiguration();  // 1021
-    void OnIpReport();                 // 1024
-    void OnNew();                      // 1174
-    void OnOpen();                     // 1006
-    void OnSave();                     // 1108
+    void OnSearch();
+    void OnSearchAtIp();
+    void OnUserConfiguration();  // also a double click on a row
+    void OnBackgroundConfiguration();
+    void OnIpReport();
+    void OnNew();
+    void OnOpen();
+    void OnSave();
     void OnAbout();
 
 private:
@@ -47,6 +55,15 @@ private:
     AppState& state_;
     QtUserInterface& ui_;
     QTableWidget* list_ = nullptr;
+    QPushButton* searchButton_ = nullptr;
+    QPushButton* searchAtAddressButton_ = nullptr;
+    QPushButton* userConfigurationButton_ = nullptr;
+    QPushButton* backgroundConfigurationButton_ = nullptr;
+    QPushButton* ipReportButton_ = nullptr;
+    QPushButton* newButton_ = nullptr;
+    QPushButton* openButton_ = nullptr;
+    QPushButton* saveButton_ = nullptr;
+    QPushButton* exitButton_ = nullptr;
 };
 
 }  // namespace kvr

@@ -1,6 +1,5 @@
-// The configuration commands of the main window: the user configuration
-// button and a double click on a row open the user configuration, the
-// background configuration button the background one.
+// The configuration commands of the main window: "用户参数配置" and a double
+// click on a row open the user configuration, "后台参数配置" the background one.
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
 #include "flow/gateway_flows.h"

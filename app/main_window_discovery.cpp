@@ -1,5 +1,5 @@
-// The main window's two searches: the broadcast search (1085) with its
-// progress window, and the search at one address (1020).
+// The main window's two searches: the broadcast search with its progress
+// window, and the search at one address.
 #include <QPushButton>
 #include <QTableWidget>
 #include <cstdlib>
@@ -32,13 +32,13 @@ net::Endpoint BroadcastDestination() {
 void MainWindow::OnSearch() {
     state_.devices.clear();
     list_->setRowCount(0);
-    button(1085)->setEnabled(false);
+    searchButton_->setEnabled(false);
 
     proto::BroadcastSearchSettings settings;
     settings.destination = BroadcastDestination();
     proto::BroadcastSearch search(settings);
     if (!search.Open()) {
-        button(1085)->setEnabled(true);
+        searchButton_->setEnabled(true);
         return;
     }
     {
@@ -47,7 +47,7 @@ void MainWindow::OnSearch() {
     }
     state_.devices = std::move(search.devices());
     if (!state_.devices.empty()) FillDeviceList();
-    button(1085)->setEnabled(true);
+    searchButton_->setEnabled(true);
     ResetSelectionAfterSearch();
 }
 
@@ -56,7 +56,7 @@ void MainWindow::OnSearchAtIp() {
     if (prompt.exec() != QDialog::Accepted) return;
     state_.selectedAddress = prompt.address();
 
-    button(1020)->setEnabled(false);
+    searchAtAddressButton_->setEnabled(false);
     list_->setRowCount(0);
     DeviceList found;
     proto::AtAddressResult result = proto::AtAddressResult::kNoReply;
@@ -66,7 +66,7 @@ void MainWindow::OnSearchAtIp() {
         state_.devices = std::move(found);
         FillDeviceList();
     }
-    button(1020)->setEnabled(true);
+    searchAtAddressButton_->setEnabled(true);
     ResetSelectionAfterSearch();
 }
 

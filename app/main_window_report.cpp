@@ -1,4 +1,4 @@
-// Main-window command 1024 "IP地址报告": every click opens another,
+// The main window's "IP地址报告" command: every click opens another,
 // independent report window.
 #include "app/main_window.h"
 #include "report/report_window.h"

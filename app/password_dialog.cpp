@@ -1,4 +1,3 @@
-#include "widgets/dialog_buttons.h"
 #include "app/password_dialog.h"
 
 #include <QHBoxLayout>
@@ -34,37 +33,34 @@ PasswordDialog::PasswordDialog(Attempt attempt, QWidget* parent)
     : QDialog(parent), attempt_(std::move(attempt)) {
     setObjectName(QStringLiteral("PasswordDialog"));
     setWindowTitle(Tr(text::kPasswordTitle));
-    auto* prompt = new QLabel(Tr(text::kPasswordPrompt), this);
-    prompt->setObjectName(ControlName(1128));
+    prompt_ = new QLabel(Tr(text::kPasswordPrompt), this);
     edit_ = new QLineEdit(this);
-    edit_->setObjectName(ControlName(1014));
     edit_->setEchoMode(QLineEdit::Password);
     edit_->setValidator(new GbkLengthValidator(proto::kPasswordFieldSize, edit_));
     edit_->clear();
-    const auto [confirm, cancel] =
-        MakeDialogButtons(this, Tr(text::kPasswordConfirm), Tr(text::kPasswordCancel));
-    cancel->setAutoDefault(false);
+    buttons_ = MakeDialogButtons(this, Tr(text::kPasswordConfirm), Tr(text::kPasswordCancel));
+    buttons_.reject->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(confirm);
-    buttons->addWidget(cancel);
+    buttons->addWidget(buttons_.accept);
+    buttons->addWidget(buttons_.reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(prompt);
+    layout->addWidget(prompt_);
     layout->addWidget(edit_);
     layout->addLayout(buttons);
     edit_->setFocus();
 }
 
 void PasswordDialog::accept() {
-    m_strPassword = ToGbk(edit_->text());
-    if (m_strPassword.size() > proto::kPasswordFieldSize) return;  // the edit never holds more
-    if (attempt_ && attempt_(m_strPassword)) QDialog::accept();
+    password_ = ToGbk(edit_->text());
+    if (password_.size() > proto::kPasswordFieldSize) return;  // the edit never holds more
+    if (attempt_ && attempt_(password_)) QDialog::accept();
 }
 
 void PasswordDialog::reject() {
     QDialog::reject();
-    m_strPassword.clear();
+    password_.clear();
 }
 
 bool QtUserInterface::RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) {

@@ -8,6 +8,9 @@
 #include <functional>
 #include <string>
 
+#include "widgets/dialog_buttons.h"
+
+class QLabel;
 class QLineEdit;
 
 namespace kvr {
@@ -20,15 +23,22 @@ public:
     explicit PasswordDialog(Attempt attempt, QWidget* parent = nullptr);
 
     // The password of the last confirmation; empty after Cancel.
-    const std::string& password() const { return m_strPassword; }
+    const std::string& password() const { return password_; }
 
-    void accept() override;  // button 1 "确认" and Enter
-    void reject() override;  // button 2 "取消", Escape and the close box
+    QLabel* promptLabel() const { return prompt_; }
+    QLineEdit* passwordEdit() const { return edit_; }
+    QPushButton* confirmButton() const { return buttons_.accept; }
+    QPushButton* cancelButton() const { return buttons_.reject; }
+
+    void accept() override;  // "确认" and Enter
+    void reject() override;  // "取消", Escape and the close box
 
 private:
     Attempt attempt_;
-    std::string m_strPassword;
+    std::string password_;
+    QLabel* prompt_ = nullptr;
     QLineEdit* edit_ = nullptr;
+    DialogButtons buttons_;
 };
 
 }  // namespace kvr

@@ -1,4 +1,3 @@
-#include "widgets/dialog_buttons.h"
 #include "app/remote_reset_dialog.h"
 
 #include <QHBoxLayout>
@@ -15,22 +14,21 @@ namespace kvr {
 RemoteResetDialog::RemoteResetDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("RemoteResetDialog"));
     setWindowTitle(Tr(text::kResetTitle));
-    auto* question = new QLabel(Tr(text::kResetQuestion), this);
-    question->setObjectName(ControlName(1172));
+    question_ = new QLabel(Tr(text::kResetQuestion), this);
     // Cancel is the default button: Enter cancels the reset.
-    const auto [ok, cancel] = MakeDialogButtons(this, Tr(text::kResetOk), Tr(text::kResetCancel),
-                                                DefaultButton::kReject);
-    ok->setAutoDefault(false);
-    cancel->setAutoDefault(false);
+    buttons_ = MakeDialogButtons(this, Tr(text::kResetOk), Tr(text::kResetCancel),
+                                 DefaultButton::kReject);
+    buttons_.accept->setAutoDefault(false);
+    buttons_.reject->setAutoDefault(false);
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(buttons_.accept);
+    buttons->addWidget(buttons_.reject);
     auto* layout = new QVBoxLayout(this);
-    layout->addWidget(question);
+    layout->addWidget(question_);
     layout->addLayout(buttons);
-    cancel->setFocus();
+    buttons_.reject->setFocus();
 }
 
 bool QtUserInterface::ConfirmRemoteReset() {

@@ -1,4 +1,3 @@
-#include "widgets/dialog_buttons.h"
 #include "app/save_changes_dialog.h"
 
 #include <QApplication>
@@ -15,27 +14,26 @@ namespace kvr {
 
 SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SaveChangesDialog"));
-    // The texts of dialog template 148.
+    // The dialog's own texts; they are not in the text table.
     setWindowTitle(QStringLiteral("提示"));
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
     auto* question = new QLabel(QStringLiteral("配置已更改，是否保存配置？"), this);
-    const auto [yes, no] =
-        MakeDialogButtons(this, QStringLiteral("是(&Y)"), QStringLiteral("否(&N)"));
-    no->setAutoDefault(false);
+    buttons_ = MakeDialogButtons(this, QStringLiteral("是(&Y)"), QStringLiteral("否(&N)"));
+    buttons_.reject->setAutoDefault(false);
 
     auto* message = new QHBoxLayout;
     message->addWidget(icon, 0, Qt::AlignTop);
     message->addWidget(question, 1);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    buttons->addWidget(yes);
-    buttons->addWidget(no);
+    buttons->addWidget(buttons_.accept);
+    buttons->addWidget(buttons_.reject);
     buttons->addStretch(1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(message);
     layout->addLayout(buttons);
-    yes->setFocus();
+    buttons_.accept->setFocus();
 }
 
 bool QtUserInterface::AskSaveChangedConfiguration() {

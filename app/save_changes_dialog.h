@@ -5,12 +5,20 @@
 
 #include <QDialog>
 
+#include "widgets/dialog_buttons.h"
+
 namespace kvr {
 
 class SaveChangesDialog : public QDialog {
     Q_OBJECT
 public:
     explicit SaveChangesDialog(QWidget* parent = nullptr);
+
+    QPushButton* yesButton() const { return buttons_.accept; }
+    QPushButton* noButton() const { return buttons_.reject; }
+
+private:
+    DialogButtons buttons_;
 };
 
 }  // namespace kvr

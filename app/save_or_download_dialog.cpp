@@ -1,4 +1,3 @@
-#include "widgets/dialog_buttons.h"
 #include "app/save_or_download_dialog.h"
 
 #include <QButtonGroup>
@@ -16,32 +15,27 @@ namespace kvr {
 SaveOrDownloadDialog::SaveOrDownloadDialog(bool downloadAllowed, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SaveOrDownloadDialog"));
     setWindowTitle(kMessageCaption);
-    // The texts of dialog template 144.
-    const struct {
-        int id;
-        QString text;
-    } radios[] = {{1009, QStringLiteral("保存")},
-                  {1010, QStringLiteral("下载")},
-                  {1011, QStringLiteral("下载并保存")}};
+    // The dialog's own texts, in the order of choice().
+    const QString texts[] = {QStringLiteral("保存"), QStringLiteral("下载"),
+                             QStringLiteral("下载并保存")};
 
     group_ = new QButtonGroup(this);
     auto* choices = new QVBoxLayout;
     for (int index = 0; index < 3; ++index) {
-        auto* radio = new QRadioButton(radios[index].text, this);
-        radio->setObjectName(ControlName(radios[index].id));
+        auto* radio = new QRadioButton(texts[index], this);
         radio->setEnabled(index == 0 || downloadAllowed);
         group_->addButton(radio, index);
         choices->addWidget(radio);
+        radios_[static_cast<std::size_t>(index)] = radio;
     }
-    group_->button(m_nChoice)->setChecked(true);
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { m_nChoice = id; });
+    group_->button(choice_)->setChecked(true);
+    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { choice_ = id; });
 
-    const auto [ok, cancel] =
-        MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
+    buttons_ = MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
 
     auto* buttons = new QVBoxLayout;
-    buttons->addWidget(ok);
-    buttons->addWidget(cancel);
+    buttons->addWidget(buttons_.accept);
+    buttons->addWidget(buttons_.reject);
     buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(choices, 1);

@@ -1,12 +1,16 @@
 #pragma once
-// SaveOrDownloadDialog: the save-or-download choice after OK in the configuration sheet.
-// Three radio buttons in one group, 1009 "保存", 1010 "下载", 1011 "下载并保存";
-// the download choices are disabled until a row of the device list was
-// clicked. What the choice does is flow/save_or_download.
+// SaveOrDownloadDialog: the save-or-download choice after OK in the
+// configuration sheet. Three radio buttons in one group, "保存", "下载" and
+// "下载并保存"; the download choices are disabled until a row of the device
+// list was clicked. What the choice does is flow/save_or_download.
 
 #include <QDialog>
+#include <array>
+
+#include "widgets/dialog_buttons.h"
 
 class QButtonGroup;
+class QRadioButton;
 
 namespace kvr {
 
@@ -17,11 +21,19 @@ public:
 
     // 0 save, 1 download, 2 download and save; set as soon as a radio button
     // is clicked.
-    int choice() const { return m_nChoice; }
+    int choice() const { return choice_; }
+
+    QRadioButton* saveRadio() const { return radios_[0]; }
+    QRadioButton* downloadRadio() const { return radios_[1]; }
+    QRadioButton* downloadAndSaveRadio() const { return radios_[2]; }
+    QPushButton* okButton() const { return buttons_.accept; }
+    QPushButton* cancelButton() const { return buttons_.reject; }
 
 private:
-    int m_nChoice = 0;
+    int choice_ = 0;
     QButtonGroup* group_ = nullptr;
+    std::array<QRadioButton*, 3> radios_{};  // in the order of choice()
+    DialogButtons buttons_;
 };
 
 }  // namespace kvr

@@ -4,7 +4,6 @@
 #include <QHBoxLayout>
 #include <QMetaObject>
 #include <QProgressBar>
-#include <QPushButton>
 
 #include "widgets/qt_text.h"
 #include "res/text_ids.h"
@@ -21,15 +20,9 @@ SearchProgressDialog::SearchProgressDialog(proto::BroadcastSearch& search, QWidg
     setPalette(palette);
 
     progress_ = new QProgressBar(this);
-    progress_->setObjectName(ControlName(1109));
     progress_->setRange(0, 100);
     progress_->setValue(0);
     progress_->setTextVisible(false);
-    auto* cancel = new QPushButton(Tr(text::kSearchAtIpCancel), this);
-    cancel->setObjectName(ControlName(2));
-    cancel->setVisible(false);
-    connect(cancel, &QPushButton::clicked, this, &SearchProgressDialog::reject);
-
     auto* layout = new QHBoxLayout(this);
     layout->setContentsMargins(8, 8, 8, 8);
     layout->addWidget(progress_);

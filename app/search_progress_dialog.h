@@ -1,9 +1,8 @@
 #pragma once
-// SearchProgressDialog: the progress window of a broadcast search. A borderless window with
-// a progress bar (control 1109, 0 to 100, one step of 20 per request sent)
-// that runs the search's ticks on a worker thread while it keeps painting.
-// Escape (the hidden Cancel, id 2) ends the search early; what was found so
-// far is kept.
+// SearchProgressDialog: the progress window of a broadcast search. A
+// borderless window with a progress bar (0 to 100, one step of 20 per request
+// sent) that runs the search's ticks on a worker thread while it keeps
+// painting. Escape ends the search early; what was found so far is kept.
 
 #include <QDialog>
 #include <atomic>
@@ -27,8 +26,8 @@ public:
     QProgressBar* progressBar() const { return progress_; }
 
 public slots:
-    // Escape or the hidden Cancel: ask the search to stop; the window closes
-    // as soon as the search has ended.
+    // Escape: ask the search to stop; the window closes as soon as the
+    // search has ended.
     void reject() override;
 
 protected:

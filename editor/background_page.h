@@ -25,11 +25,28 @@ public:
 
     bool Store() override;
 
+    QRadioButton* pcSoftwareRadio() const { return pcSoftwareRadio_; }
+    QRadioButton* serialPortRadio() const { return serialPortRadio_; }
+    QRadioButton* modbusRtuRadio() const { return modbusRtuRadio_; }
+    QRadioButton* customProtocolRadio() const { return customProtocolRadio_; }
+    QCheckBox* ignoreUnitIdBox() const { return ignoreUnitIdBox_; }
+    // The edit, label and range hint of each value. In Modbus RTU mode the
+    // third value is hidden and its label shows the first value's unit.
+    FocusCheckedEdit* valueEdit(BackgroundValue value) const;
+    QLabel* valueLabel(BackgroundValue value) const;
+    QLabel* valueHint(BackgroundValue value) const;
+    // The unit after the second value (Modbus RTU mode only).
+    QLabel* secondValueUnit() const { return secondValueUnit_; }
+    // The note below the unit identifier.
+    QLabel* unitNote() const { return unitNote_; }
+
     void OnConfigMethodClicked(int method);
     void OnModbusRtuClicked();
     void OnCustomProtocolClicked();
     void OnIgnoreUnitIdClicked();
-    void OnKillfocusValue(BackgroundValue value);
+    // Run when a value's edit loses the focus: a value the work mode does not
+    // accept is replaced, and the value is stored.
+    void CheckValue(BackgroundValue value);
 
 protected:
     void Prepare() override;
@@ -41,25 +58,24 @@ private:
     void CheckWorkModeRadio(int workMode);
     void CheckMethodRadio(int method);
     void SetWorkMode(int workMode);
-    FocusCheckedEdit* EditOf(BackgroundValue value) const;
     static std::string& StoredValue(CParameter& parameter, BackgroundValue value);
 
-    QRadioButton* pcSoftware_ = nullptr;   // 1184
-    QRadioButton* serialPort_ = nullptr;   // 1185
-    QRadioButton* modbusRtu_ = nullptr;    // 1186
-    QRadioButton* custom_ = nullptr;       // 1012
-    FocusCheckedEdit* value1_ = nullptr;      // 1014
-    FocusCheckedEdit* value2_ = nullptr;      // 1015
-    FocusCheckedEdit* value3_ = nullptr;      // 1192
-    QCheckBox* ignoreUnitId_ = nullptr;    // 1191
-    QLabel* label1_ = nullptr;             // 1187
-    QLabel* label2_ = nullptr;             // 1188
-    QLabel* label3_ = nullptr;             // 1189
-    QLabel* unit2_ = nullptr;              // 1190
-    QLabel* hint1_ = nullptr;              // 1193
-    QLabel* hint2_ = nullptr;              // 1194
-    QLabel* hint3_ = nullptr;              // 1195
-    QLabel* unitNote_ = nullptr;           // 1198
+    QRadioButton* pcSoftwareRadio_ = nullptr;
+    QRadioButton* serialPortRadio_ = nullptr;
+    QRadioButton* modbusRtuRadio_ = nullptr;
+    QRadioButton* customProtocolRadio_ = nullptr;
+    FocusCheckedEdit* firstValueEdit_ = nullptr;
+    FocusCheckedEdit* secondValueEdit_ = nullptr;
+    FocusCheckedEdit* thirdValueEdit_ = nullptr;
+    QCheckBox* ignoreUnitIdBox_ = nullptr;
+    QLabel* firstValueLabel_ = nullptr;
+    QLabel* secondValueLabel_ = nullptr;
+    QLabel* thirdValueLabel_ = nullptr;
+    QLabel* secondValueUnit_ = nullptr;
+    QLabel* firstValueHint_ = nullptr;
+    QLabel* secondValueHint_ = nullptr;
+    QLabel* thirdValueHint_ = nullptr;
+    QLabel* unitNote_ = nullptr;
 
     // As last chosen on the page.
     int configMethod_ = 0;

@@ -19,9 +19,8 @@ namespace kvr {
 
 namespace {
 
-QPushButton* AddButton(QWidget* sheet, QHBoxLayout* row, int controlId, TextId text) {
+QPushButton* AddButton(QWidget* sheet, QHBoxLayout* row, TextId text) {
     auto* button = new QPushButton(Tr(text), sheet);
-    button->setObjectName(ControlName(controlId));
     row->addWidget(button);
     // Enter must never press a button of the sheet.
     button->setAutoDefault(false);
@@ -48,12 +47,12 @@ ConfigurationSheet::ConfigurationSheet(AppState& state, UserInterface& ui, QWidg
 
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
-    QPushButton* ok = AddButton(this, buttons, 1, text::kSheetOk);
-    QPushButton* cancel = AddButton(this, buttons, 2, text::kSheetCancel);
-    QPushButton* help = AddButton(this, buttons, 9, text::kSheetHelp);
-    connect(ok, &QPushButton::clicked, this, &ConfigurationSheet::OnOk);
-    connect(cancel, &QPushButton::clicked, this, &ConfigurationSheet::reject);
-    connect(help, &QPushButton::clicked, this, &ConfigurationSheet::OnHelp);
+    okButton_ = AddButton(this, buttons, text::kSheetOk);
+    cancelButton_ = AddButton(this, buttons, text::kSheetCancel);
+    helpButton_ = AddButton(this, buttons, text::kSheetHelp);
+    connect(okButton_, &QPushButton::clicked, this, &ConfigurationSheet::OnOk);
+    connect(cancelButton_, &QPushButton::clicked, this, &ConfigurationSheet::reject);
+    connect(helpButton_, &QPushButton::clicked, this, &ConfigurationSheet::OnHelp);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);

@@ -35,6 +35,9 @@ public:
     SheetPage* currentPage() const { return page(current_); }
     // The size the layout computed, before the sheet was made 50 pixels wider.
     QSize computedSize() const { return computedSize_; }
+    QPushButton* okButton() const { return okButton_; }
+    QPushButton* cancelButton() const { return cancelButton_; }
+    QPushButton* helpButton() const { return helpButton_; }
 
     // What the Help button does (opens the manual unless replaced).
     void SetHelpAction(std::function<void()> action) { helpAction_ = std::move(action); }
@@ -53,6 +56,9 @@ private:
     AppState& state_;
     UserInterface& ui_;
     QTabWidget* tabs_ = nullptr;
+    QPushButton* okButton_ = nullptr;
+    QPushButton* cancelButton_ = nullptr;
+    QPushButton* helpButton_ = nullptr;
     std::vector<SheetPage*> pages_;  // owned by the tab widget
     int current_ = 0;
     bool switching_ = false;

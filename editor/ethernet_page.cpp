@@ -24,49 +24,50 @@ QString UpToFirstSpace(const QString& text) {
 
 std::size_t GbkBytes(const QString& text) { return GbkLength(text.toStdString()); }
 
-std::string OctetsText(const IpAddressEdit& control) {
-    const IpAddressEdit::Octets octets = control.octets();
+std::string OctetsText(const IpAddressEdit& edit) {
+    const IpAddressEdit::Octets octets = edit.octets();
     return std::to_string(octets[0]) + '.' + std::to_string(octets[1]) + '.' +
            std::to_string(octets[2]) + '.' + std::to_string(octets[3]);
 }
+
+// The address labels: the text shown until the page is first shown, and the
+// table text it then shows, in the order of EthernetPage::Address.
+struct AddressLabel {
+    const char* initialText;
+    TextId text;
+};
+constexpr AddressLabel kAddressLabels[EthernetPage::kAddressCount] = {
+    {"IP地址", text::kEthernetIpLabel},     {"子网掩码", text::kEthernetMaskLabel},
+    {"默认网关", text::kEthernetGatewayLabel}, {"DNS1", text::kEthernetDns1Label},
+    {"DNS2", text::kEthernetDns2Label}};
 
 }  // namespace
 
 EthernetPage::EthernetPage(AppState& state, UserInterface& ui, QWidget* parent)
     : SheetPage(state, QStringLiteral("网络设置"), parent), ui_(ui) {
-    notice_ = new QLabel(QStringLiteral("注意：网络名称不可超过20个字符！"), this);
-    notice_->setObjectName(ControlName(1201));
+    nameLimitNote_ = new QLabel(QStringLiteral("注意：网络名称不可超过20个字符！"), this);
 
-    const char* templateLabels[] = {"名称", "IP配置方式", "IP地址", "子网掩码",
-                                    "默认网关", "DNS1", "DNS2"};
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-        labels_[i] = new QLabel(QString::fromUtf8(templateLabels[i]), this);
-        labels_[i]->setObjectName(ControlName(1132 + static_cast<int>(i)));
-    }
-    nameLabel_ = labels_[0];
-
+    nameLabel_ = new QLabel(QStringLiteral("名称"), this);
     name_ = new FocusCheckedEdit(this);
-    name_->setObjectName(ControlName(1089));
-    connect(name_, &FocusCheckedEdit::focusLeft, this, &EthernetPage::OnKillfocusName);
+    connect(name_, &FocusCheckedEdit::focusLeft, this, &EthernetPage::CheckName);
 
+    methodLabel_ = new QLabel(QStringLiteral("IP配置方式"), this);
     method_ = new QComboBox(this);
-    method_->setObjectName(ControlName(1057));
-    connect(method_, &QComboBox::activated, this, &EthernetPage::OnSelendokIPMode);
+    connect(method_, &QComboBox::activated, this, &EthernetPage::OnMethodChosen);
 
-    const int addressIds[kAddressCount] = {1019, 1090, 1025, 1026, 1028};
     for (int i = 0; i < kAddressCount; ++i) {
+        addressLabels_[i] = new QLabel(QString::fromUtf8(kAddressLabels[i].initialText), this);
         addresses_[i] = new IpAddressEdit(this);
-        addresses_[i]->setObjectName(ControlName(addressIds[i]));
     }
 
     auto* grid = new QGridLayout(this);
-    grid->addWidget(notice_, 0, 0, 1, 2);
-    grid->addWidget(labels_[0], 1, 0);
+    grid->addWidget(nameLimitNote_, 0, 0, 1, 2);
+    grid->addWidget(nameLabel_, 1, 0);
     grid->addWidget(name_, 1, 1);
-    grid->addWidget(labels_[1], 2, 0);
+    grid->addWidget(methodLabel_, 2, 0);
     grid->addWidget(method_, 2, 1);
     for (int i = 0; i < kAddressCount; ++i) {
-        grid->addWidget(labels_[static_cast<std::size_t>(i) + 2], 3 + i, 0);
+        grid->addWidget(addressLabels_[i], 3 + i, 0);
         grid->addWidget(addresses_[i], 3 + i, 1, Qt::AlignLeft);
     }
     grid->setColumnStretch(1, 1);
@@ -102,11 +103,11 @@ void EthernetPage::Prepare() {
     }
     const bool background = state_.configMode == ConfigurationMode::kBackground;
     ShowName(background);
-    notice_->setVisible(background);
+    nameLimitNote_->setVisible(background);
     setWindowTitle(Tr(text::kEthernetPageText));
-    for (std::size_t i = 0; i < labels_.size(); ++i) {
-        labels_[i]->setText(Tr(text::kEthernetNameLabel + static_cast<TextId>(i)));
-    }
+    nameLabel_->setText(Tr(text::kEthernetNameLabel));
+    methodLabel_->setText(Tr(text::kEthernetMethodLabel));
+    for (int i = 0; i < kAddressCount; ++i) addressLabels_[i]->setText(Tr(kAddressLabels[i].text));
 }
 
 bool EthernetPage::Load() {
@@ -122,7 +123,7 @@ bool EthernetPage::Load() {
     return true;
 }
 
-void EthernetPage::OnSelendokIPMode(int index) {
+void EthernetPage::OnMethodChosen(int index) {
     EnableAddresses(index == 1);
     // The method itself is stored when the page is left.
     if (state_.configuration && index != state_.configuration->m_ethernet.m_nIPMode) {
@@ -130,7 +131,7 @@ void EthernetPage::OnSelendokIPMode(int index) {
     }
 }
 
-void EthernetPage::OnKillfocusName() {
+void EthernetPage::CheckName() {
     if (!state_.configuration) return;
     CEthernet& ethernet = state_.configuration->m_ethernet;
     const std::string previous = ethernet.m_strName;

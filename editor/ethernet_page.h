@@ -20,32 +20,44 @@ class FocusCheckedEdit;
 class EthernetPage : public SheetPage {
     Q_OBJECT
 public:
+    // The address edits in the order IP address, subnet mask, default
+    // gateway, DNS1, DNS2.
+    enum Address { kIp, kMask, kGateway, kDns1, kDns2, kAddressCount };
+
     EthernetPage(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
+
+    // Shown in background configuration only, above the fields.
+    QLabel* nameLimitNote() const { return nameLimitNote_; }
+    QLabel* nameLabel() const { return nameLabel_; }
+    FocusCheckedEdit* nameEdit() const { return name_; }
+    QLabel* methodLabel() const { return methodLabel_; }
+    QComboBox* methodCombo() const { return method_; }
+    QLabel* addressLabel(Address which) const { return addressLabels_[which]; }
+    IpAddressEdit* addressEdit(Address which) const { return addresses_[which]; }
 
     bool Store() override;
 
-    // Immediate checks while editing.
-    void OnKillfocusName();
-    void OnSelendokIPMode(int index);
+    // Immediate checks while editing: the name when its edit loses the
+    // focus, the method as soon as one is chosen in the list.
+    void CheckName();
+    void OnMethodChosen(int index);
 
 protected:
     void Prepare() override;
     bool Load() override;
 
 private:
-    // The address controls in the order IP address, subnet mask, default
-    // gateway, DNS1, DNS2.
-    enum Address { kIp, kMask, kGateway, kDns1, kDns2, kAddressCount };
     std::array<std::string*, kAddressCount> StoredAddresses(CConfiguration& configuration);
     void EnableAddresses(bool dhcp);
     void ShowName(bool shown);
 
     UserInterface& ui_;
-    QLabel* notice_ = nullptr;
+    QLabel* nameLimitNote_ = nullptr;
     QLabel* nameLabel_ = nullptr;
     FocusCheckedEdit* name_ = nullptr;
+    QLabel* methodLabel_ = nullptr;
     QComboBox* method_ = nullptr;
-    std::array<QLabel*, 7> labels_{};  // 1132 .. 1138
+    std::array<QLabel*, kAddressCount> addressLabels_{};
     std::array<IpAddressEdit*, kAddressCount> addresses_{};
 };
 

@@ -15,17 +15,14 @@ namespace {
 
 constexpr std::size_t kPasswordLimitBytes = 20;
 
-FocusCheckedEdit* PasswordEdit(QWidget* parent, int controlId) {
+FocusCheckedEdit* PasswordEdit(QWidget* parent) {
     auto* edit = new FocusCheckedEdit(parent);
-    edit->setObjectName(ControlName(controlId));
     edit->setEchoMode(QLineEdit::Password);
     return edit;
 }
 
-QLabel* Label(QWidget* parent, const char* text, int controlId) {
-    auto* label = new QLabel(QString::fromUtf8(text), parent);
-    if (controlId != 0) label->setObjectName(ControlName(controlId));
-    return label;
+QLabel* Label(QWidget* parent, const char* text) {
+    return new QLabel(QString::fromUtf8(text), parent);
 }
 
 }  // namespace
@@ -35,36 +32,34 @@ PasswordPage::PasswordPage(AppState& state, UserInterface& ui, QWidget* parent)
     user_.stored = &CAdvance::m_strUserPassword;
     admin_.stored = &CAdvance::m_strAdminPassword;
 
-    auto* notice = Label(this, "注意：密码不可超过20个字符！", 0);
+    auto* notice = Label(this, "注意：密码不可超过20个字符！");
 
     auto* userGroup = new QGroupBox(this);
-    user_.entryEdit = PasswordEdit(userGroup, 1014);
-    user_.confirmEdit = PasswordEdit(userGroup, 1105);
+    user_.entryEdit = PasswordEdit(userGroup);
+    user_.confirmEdit = PasswordEdit(userGroup);
     auto* userGrid = new QGridLayout(userGroup);
-    userGrid->addWidget(Label(userGroup, "用户密码", 1166), 0, 0);
+    userGrid->addWidget(Label(userGroup, "用户密码"), 0, 0);
     userGrid->addWidget(user_.entryEdit, 0, 1);
-    userGrid->addWidget(Label(userGroup, "确认密码", 1167), 1, 0);
+    userGrid->addWidget(Label(userGroup, "确认密码"), 1, 0);
     userGrid->addWidget(user_.confirmEdit, 1, 1);
 
     adminGroup_ = new QGroupBox(this);
-    adminGroup_->setObjectName(ControlName(1181));
-    admin_.entryEdit = PasswordEdit(adminGroup_, 1180);
-    admin_.confirmEdit = PasswordEdit(adminGroup_, 1015);
+    admin_.entryEdit = PasswordEdit(adminGroup_);
+    admin_.confirmEdit = PasswordEdit(adminGroup_);
     auto* adminGrid = new QGridLayout(adminGroup_);
-    adminGrid->addWidget(Label(adminGroup_, "管理员密码", 1182), 0, 0);
+    adminGrid->addWidget(Label(adminGroup_, "管理员密码"), 0, 0);
     adminGrid->addWidget(admin_.entryEdit, 0, 1);
-    adminGrid->addWidget(Label(adminGroup_, "确认密码", 1183), 1, 0);
+    adminGrid->addWidget(Label(adminGroup_, "确认密码"), 1, 0);
     adminGrid->addWidget(admin_.confirmEdit, 1, 1);
 
-    warning_ = new QLabel(this);
-    warning_->setObjectName(ControlName(1200));
+    lengthWarning_ = new QLabel(this);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(notice);
     layout->addWidget(userGroup);
     layout->addWidget(adminGroup_);
     layout->addStretch(1);
-    layout->addWidget(warning_);
+    layout->addWidget(lengthWarning_);
 
     connect(user_.entryEdit, &FocusCheckedEdit::focusLeft, this, [this] { CheckLength(user_); });
     connect(admin_.entryEdit, &FocusCheckedEdit::focusLeft, this, [this] { CheckLength(admin_); });
@@ -105,10 +100,10 @@ bool PasswordPage::Load() {
 void PasswordPage::CheckLength(Pair& pair) {
     ControlsToMembers();
     if (GbkLength(pair.entry.toStdString()) <= kPasswordLimitBytes) {
-        warning_->clear();
+        lengthWarning_->clear();
         return;
     }
-    warning_->setText(Tr(text::kPasswordTooLong));
+    lengthWarning_->setText(Tr(text::kPasswordTooLong));
     pair.entry.clear();
     MembersToControls();
 }

@@ -21,6 +21,15 @@ class PasswordPage : public SheetPage {
 public:
     PasswordPage(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
 
+    FocusCheckedEdit* userPasswordEdit() const { return user_.entryEdit; }
+    FocusCheckedEdit* userConfirmEdit() const { return user_.confirmEdit; }
+    FocusCheckedEdit* adminPasswordEdit() const { return admin_.entryEdit; }
+    FocusCheckedEdit* adminConfirmEdit() const { return admin_.confirmEdit; }
+    // Holds the administrator pair; hidden in user configuration.
+    QGroupBox* adminGroup() const { return adminGroup_; }
+    // The line that says a typed password was too long.
+    QLabel* lengthWarning() const { return lengthWarning_; }
+
     bool Store() override;
 
 protected:
@@ -49,7 +58,7 @@ private:
     Pair user_;
     Pair admin_;
     QGroupBox* adminGroup_ = nullptr;
-    QLabel* warning_ = nullptr;
+    QLabel* lengthWarning_ = nullptr;
 };
 
 }  // namespace kvr

@@ -24,18 +24,15 @@ ReportPage::ReportPage(AppState& state, QWidget* parent)
     : SheetPage(state, QStringLiteral("IP地址报告"), parent) {
     auto* group = new QGroupBox(QStringLiteral("设置"), this);
     enable_ = new QCheckBox(QStringLiteral("启用"), group);
-    enable_->setObjectName(ControlName(1199));
     target_ = new IpAddressEdit(group);
-    target_->setObjectName(ControlName(1019));
     port_ = new FocusCheckedEdit(group);
-    port_->setObjectName(ControlName(1066));
     period_ = new FocusCheckedEdit(group);
-    period_->setObjectName(ControlName(1017));
     port_->setMaximumWidth(80);
     period_->setMaximumWidth(80);
 
-    // The hints are the template's own texts; the ranges actually accepted
-    // are 1 to 65535 for the port and 1 to 60000 seconds for the period.
+    // The hints are the page's own texts and name narrower ranges than the
+    // ones accepted: 1 to 65535 for the port, 1 to 60000 seconds for the
+    // period.
     auto* grid = new QGridLayout(group);
     grid->addWidget(enable_, 0, 0, 1, 4);
     grid->addWidget(new QLabel(QStringLiteral("自动报告目标"), group), 1, 0);
@@ -57,8 +54,8 @@ ReportPage::ReportPage(AppState& state, QWidget* parent)
     layout->addStretch(1);
 
     connect(enable_, &QCheckBox::clicked, this, &ReportPage::OnEnableClicked);
-    connect(port_, &FocusCheckedEdit::focusLeft, this, &ReportPage::OnKillfocusPort);
-    connect(period_, &FocusCheckedEdit::focusLeft, this, &ReportPage::OnKillfocusPeriod);
+    connect(port_, &FocusCheckedEdit::focusLeft, this, &ReportPage::CheckPort);
+    connect(period_, &FocusCheckedEdit::focusLeft, this, &ReportPage::CheckPeriod);
     connect(target_, &IpAddressEdit::addressChanged, this, &ReportPage::OnTargetChanged);
 }
 
@@ -108,12 +105,12 @@ int ReportPage::ReadInRange(FocusCheckedEdit& edit, int low, int high,
     return value;
 }
 
-void ReportPage::OnKillfocusPort() {
+void ReportPage::CheckPort() {
     const int port = ReadInRange(*port_, 1, 65535, "16800");
     if (state_.configuration) state_.configuration->m_ipReport.m_nPort = port;
 }
 
-void ReportPage::OnKillfocusPeriod() {
+void ReportPage::CheckPeriod() {
     const int period = ReadInRange(*period_, 1, 60000, "10");
     if (state_.configuration) state_.configuration->m_ipReport.m_nPeriod = period;
 }

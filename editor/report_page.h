@@ -18,9 +18,16 @@ class ReportPage : public SheetPage {
 public:
     explicit ReportPage(AppState& state, QWidget* parent = nullptr);
 
+    QCheckBox* enableBox() const { return enable_; }
+    IpAddressEdit* targetEdit() const { return target_; }
+    FocusCheckedEdit* portEdit() const { return port_; }
+    FocusCheckedEdit* periodEdit() const { return period_; }
+
     void OnEnableClicked();
-    void OnKillfocusPort();
-    void OnKillfocusPeriod();
+    // Run when the port or period edit loses the focus: a value out of range
+    // is replaced by the default.
+    void CheckPort();
+    void CheckPeriod();
     void OnTargetChanged();
 
 protected:

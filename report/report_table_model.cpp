@@ -9,6 +9,10 @@ namespace kvr {
 namespace {
 
 constexpr int kColumnWidths[report::kReportColumnCount] = {40, 75, 95, 115, 40, 100, 100};
+constexpr TextId kColumnHeadings[report::kReportColumnCount] = {
+    text::kReportColumnNumber, text::kReportColumnName,  text::kReportColumnAddress,
+    text::kReportColumnMac,    text::kReportColumnTimes, text::kReportColumnPrevious,
+    text::kReportColumnLatest};
 
 }  // namespace
 
@@ -31,7 +35,7 @@ QVariant ReportTableModel::data(const QModelIndex& index, int role) const {
 
 QVariant ReportTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
     if (orientation != Qt::Horizontal || section < 0 || section >= columnCount()) return {};
-    if (role == Qt::DisplayRole) return Tr(text::kReportColumnNumber + section);
+    if (role == Qt::DisplayRole) return Tr(kColumnHeadings[section]);
     if (role == Qt::TextAlignmentRole) return QVariant::fromValue(Qt::Alignment(Qt::AlignCenter));
     return {};
 }

@@ -11,7 +11,6 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
-#include "widgets/qt_text.h"
 #include "model/decimal_text.h"
 #include "report/core/listener_port.h"
 #include "report/report_table_model.h"
@@ -21,7 +20,7 @@ Q_DECLARE_METATYPE(std::shared_ptr<const kvr::report::ReportBatch>)
 namespace kvr {
 namespace {
 
-// Texts of the window's template (they are not in the text table).
+// The window's own texts (they are not in the text table).
 const char* const kTitle = "IP地址报告";
 const char* const kPortLabel = "本地监听端口：";
 const char* const kPortRange = "（1 ~ 65535）";
@@ -42,22 +41,19 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
 
     auto* portLabel = new QLabel(QString::fromUtf8(kPortLabel), this);
     portEdit_ = new QLineEdit(this);
-    portEdit_->setObjectName(ControlName(1014));
     portEdit_->setMaximumWidth(90);
     portEdit_->installEventFilter(this);
     portLabel->setBuddy(portEdit_);
     auto* rangeLabel = new QLabel(QString::fromUtf8(kPortRange), this);
 
     beginButton_ = new QPushButton(QString::fromUtf8(kBegin), this);
-    beginButton_->setObjectName(ControlName(1196));
     beginButton_->setDefault(true);
     stopButton_ = new QPushButton(QString::fromUtf8(kStop), this);
-    stopButton_->setObjectName(ControlName(1197));
     stopButton_->setAutoDefault(false);
 
     model_ = new ReportTableModel(this);
     list_ = new QTableView(this);
-    list_->setObjectName(ControlName(1000));
+    list_->setObjectName(QStringLiteral("reportList"));
     list_->setModel(model_);
     list_->verticalHeader()->setVisible(false);
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);

@@ -35,10 +35,15 @@ public:
     std::optional<std::uint16_t> boundPort() const;
     ReportTableModel* model() const { return model_; }
     QTableView* reportList() const { return list_; }
+    QLineEdit* portEdit() const { return portEdit_; }
+    QPushButton* beginButton() const { return beginButton_; }
+    QPushButton* stopButton() const { return stopButton_; }
+    // Says that the table is full and reports of new gateways are ignored.
+    QLabel* limitNote() const { return limitNote_; }
 
 public slots:
-    void OnBegin();  // 1196
-    void OnStop();   // 1197
+    void OnBegin();
+    void OnStop();
     void reject() override;
 
 signals:

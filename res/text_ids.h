@@ -9,7 +9,13 @@ namespace kvr::text {
 
 // Records and the device list.
 inline constexpr TextId kNo = 2001;                 // "无", record default
-inline constexpr TextId kListNumber = 4001;         // "序号" .. 4007 "密码设置"
+inline constexpr TextId kListNumber = 4001;         // "序号", first of the list's headings
+inline constexpr TextId kListName = 4002;           // "名称"
+inline constexpr TextId kListModel = 4003;          // "型号"
+inline constexpr TextId kListAddress = 4004;        // "IP地址"
+inline constexpr TextId kListMac = 4005;            // "MAC地址"
+inline constexpr TextId kListFirmware = 4006;       // "固件版本"
+inline constexpr TextId kListPassword = 4007;       // "密码设置", last of the list's headings
 inline constexpr TextId kPasswordYesRowCheck = 4010;  // "有", compared on a row click
 inline constexpr TextId kOtherDevice = 8000;        // "其它设备"
 inline constexpr TextId kUnsupportedBroadcast = 8001;  // "不支持设备"
@@ -96,7 +102,13 @@ inline constexpr TextId kPasswordsDiffer = 5042;      // "两次输入的密码�
 inline constexpr TextId kNameTooLong = 5051;          // "名字长度不能超过20个字符!"
 inline constexpr TextId kNameHasSpace = 5052;         // "名字不能有空格!"
 inline constexpr TextId kEthernetPageText = 9001;     // "以太网"
-inline constexpr TextId kEthernetNameLabel = 9002;    // "网络名称" .. 9008 "DNS2"
+inline constexpr TextId kEthernetNameLabel = 9002;    // "网络名称"
+inline constexpr TextId kEthernetMethodLabel = 9003;  // "IP配置方式"
+inline constexpr TextId kEthernetIpLabel = 9004;      // "IP地址"
+inline constexpr TextId kEthernetMaskLabel = 9005;    // "子网掩码"
+inline constexpr TextId kEthernetGatewayLabel = 9006; // "默认网关"
+inline constexpr TextId kEthernetDns1Label = 9007;    // "DNS1"
+inline constexpr TextId kEthernetDns2Label = 9008;    // "DNS2"
 
 // Configuration files and the editing flow.
 // Labels and values of the *.inf file (the writer appends two TABs to the
@@ -143,6 +155,12 @@ inline constexpr TextId kFileNotFound = 4116;            // "文件不存在!"
 inline constexpr TextId kSaveFailed = 4117;              // "配置文件保存失败，文件未写入!"
 
 // IP address report listener.
-inline constexpr TextId kReportColumnNumber = 4501;  // "序号" .. 4507 "最近一次时间"
+inline constexpr TextId kReportColumnNumber = 4501;    // "序号"
+inline constexpr TextId kReportColumnName = 4502;      // "设备名称"
+inline constexpr TextId kReportColumnAddress = 4503;   // "IP地址"
+inline constexpr TextId kReportColumnMac = 4504;       // "MAC地址"
+inline constexpr TextId kReportColumnTimes = 4505;     // "次数", how many reports came
+inline constexpr TextId kReportColumnPrevious = 4506;  // "之前一次时间"
+inline constexpr TextId kReportColumnLatest = 4507;    // "最近一次时间"
 
 }  // namespace kvr::text

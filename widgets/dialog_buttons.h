@@ -1,6 +1,6 @@
 #pragma once
-// The two closing buttons most dialogs have: control 1 accepts, control 2
-// rejects, one of them is the default button.
+// The two closing buttons most dialogs have: one accepts the dialog, the
+// other rejects it, and one of them is the default button.
 
 #include <QDialog>
 #include <QPushButton>
@@ -8,8 +8,8 @@
 namespace kvr {
 
 struct DialogButtons {
-    QPushButton* accept;  // control 1
-    QPushButton* reject;  // control 2
+    QPushButton* accept = nullptr;
+    QPushButton* reject = nullptr;
 };
 
 enum class DefaultButton { kAccept, kReject };

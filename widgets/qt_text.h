@@ -19,8 +19,4 @@ inline QString FromGbk(const std::string& gbk) { return QString::fromStdString(G
 
 inline std::string ToGbk(const QString& text) { return Utf8ToGbk(text.toStdString()); }
 
-// Object name of the widget that plays the part of control |id|, so tests
-// and dialogs find controls by the ids the user-interface texts refer to.
-inline QString ControlName(int id) { return QStringLiteral("ctl_%1").arg(id); }
-
 }  // namespace kvr

@@ -24,12 +24,15 @@
 #include "app/save_or_download_dialog.h"
 #include "app/main_window.h"
 #include "app/password_dialog.h"
-#include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "app/remote_reset_dialog.h"
+#include "editor/background_page.h"
 #include "editor/configuration_sheet.h"
-#include "editor/sheet_page.h"
+#include "editor/ethernet_page.h"
+#include "editor/password_page.h"
+#include "editor/report_page.h"
 #include "gui/support/when_modal.h"
+#include "widgets/focus_checked_edit.h"
 #include "protocol/config_block.h"
 #include "res/gbk.h"
 #include "sim/simulator.h"
@@ -42,11 +45,12 @@ using testing::WhenModal;
 constexpr char kUserPassword[] = "1234";
 constexpr char kBackgroundPassword[] = "5678";
 
-template <typename Widget>
-Widget* Control(QWidget* parent, int id) {
-    auto* widget = parent->findChild<Widget*>(ControlName(id));
-    EXPECT_NE(widget, nullptr) << "control " << id;
-    return widget;
+// The page of tab |index| of |sheet|, as the page type it has.
+template <typename Page>
+Page* PageOf(ConfigurationSheet* sheet, int index) {
+    auto* page = qobject_cast<Page*>(sheet->page(index));
+    EXPECT_NE(page, nullptr) << "tab " << index;
+    return page;
 }
 
 // Types |text| into |edit| of the active |window| and leaves it with the
@@ -103,7 +107,7 @@ protected:
 
     void SearchAndClickTheRow() {
         ASSERT_TRUE(simulator_.WaitReady()) << simulator_.error();
-        QTest::mouseClick(window_.button(1085), Qt::LeftButton);
+        QTest::mouseClick(window_.searchButton(), Qt::LeftButton);
         QTableWidget* list = window_.deviceList();
         ASSERT_EQ(list->rowCount(), 1);
         EXPECT_EQ(list->item(0, 1)->text(), "road");
@@ -111,7 +115,7 @@ protected:
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                           list->visualItemRect(list->item(0, 0)).center());
         ASSERT_EQ(state_.selectedDevice, 0);
-        ASSERT_TRUE(window_.button(1087)->isEnabled());
+        ASSERT_TRUE(window_.userConfigurationButton()->isEnabled());
     }
 
     // The configuration the gateway stored for |mode|, as the next read
@@ -128,8 +132,8 @@ protected:
 
     static void AnswerPassword(const char* password) {
         WhenModal<PasswordDialog>([password](PasswordDialog* prompt) {
-            Control<QLineEdit>(prompt, 1014)->setText(password);
-            Control<QPushButton>(prompt, 1)->click();
+            prompt->passwordEdit()->setText(password);
+            prompt->confirmButton()->click();
         });
     }
 
@@ -138,40 +142,39 @@ protected:
         *sheetSeen = true;
         EXPECT_EQ(sheet->pageCount(), mode == kBackgroundMode ? 4 : 3);
 
-        QWidget* ethernet = sheet->page(0);
-        auto* method = Control<QComboBox>(ethernet, 1057);
+        auto* ethernet = PageOf<EthernetPage>(sheet, 0);
+        QComboBox* method = ethernet->methodCombo();
         method->setCurrentIndex(0);  // static, which enables the addresses
         emit method->activated(0);
-        Control<IpAddressEdit>(ethernet, 1090)->setText("255.255.0.0");
-        if (mode == kBackgroundMode) Control<QLineEdit>(ethernet, 1089)->setText("road_bg");
+        ethernet->addressEdit(EthernetPage::kMask)->setText("255.255.0.0");
+        if (mode == kBackgroundMode) ethernet->nameEdit()->setText("road_bg");
 
         sheet->tabs()->setCurrentIndex(1);
-        QWidget* passwords = sheet->page(1);
-        Control<QLineEdit>(passwords, 1014)->setText("4321");
-        Control<QLineEdit>(passwords, 1105)->setText("4321");
+        auto* passwords = PageOf<PasswordPage>(sheet, 1);
+        passwords->userPasswordEdit()->setText("4321");
+        passwords->userConfirmEdit()->setText("4321");
 
         sheet->tabs()->setCurrentIndex(2);
-        QWidget* report = sheet->page(2);
-        auto* enable = Control<QCheckBox>(report, 1199);
+        auto* report = PageOf<ReportPage>(sheet, 2);
+        QCheckBox* enable = report->enableBox();
         if (!enable->isChecked()) enable->click();
-        Control<IpAddressEdit>(report, 1019)->setText("127.0.0.1");
-        TypeAndLeave(sheet, Control<QLineEdit>(report, 1066), "16801");
-        TypeAndLeave(sheet, Control<QLineEdit>(report, 1017), "30");
+        report->targetEdit()->setText("127.0.0.1");
+        TypeAndLeave(sheet, report->portEdit(), "16801");
+        TypeAndLeave(sheet, report->periodEdit(), "30");
 
         if (mode == kBackgroundMode) {
             sheet->tabs()->setCurrentIndex(3);
-            Control<QRadioButton>(sheet->page(3), 1185)->click();  // over the serial port
+            PageOf<BackgroundPage>(sheet, 3)->serialPortRadio()->click();
         }
         EXPECT_EQ(sheet->tabs()->currentIndex(), mode == kBackgroundMode ? 3 : 2);
 
         WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* choice) {
-            Control<QRadioButton>(choice, 1010)->click();  // "下载"
-            WhenModal<RemoteResetDialog>([](RemoteResetDialog* reset) {
-                Control<QPushButton>(reset, 1)->click();  // "确定"
-            });
-            Control<QPushButton>(choice, 1)->click();
+            choice->downloadRadio()->click();
+            WhenModal<RemoteResetDialog>(
+                [](RemoteResetDialog* reset) { reset->resetButton()->click(); });
+            choice->okButton()->click();
         });
-        Control<QPushButton>(sheet, 1)->click();
+        sheet->okButton()->click();
     }
 
     sim::Simulator simulator_;
@@ -189,7 +192,7 @@ TEST_F(EditingRoadTest, UserConfigurationAlongTheWholeRoad) {
         EXPECT_EQ(sheet->windowTitle(), "用户参数配置");
         EditEveryPageAndDownload(sheet, kUserMode, &sheetSeen);
     });
-    QTest::mouseClick(window_.button(1087), Qt::LeftButton);
+    QTest::mouseClick(window_.userConfigurationButton(), Qt::LeftButton);
 
     EXPECT_TRUE(sheetSeen);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
@@ -217,7 +220,7 @@ TEST_F(EditingRoadTest, BackgroundConfigurationAlongTheWholeRoad) {
         EXPECT_EQ(sheet->windowTitle(), "后台参数配置");
         EditEveryPageAndDownload(sheet, kBackgroundMode, &sheetSeen);
     });
-    QTest::mouseClick(window_.button(1021), Qt::LeftButton);
+    QTest::mouseClick(window_.backgroundConfigurationButton(), Qt::LeftButton);
 
     EXPECT_TRUE(sheetSeen);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
@@ -255,21 +258,22 @@ TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
 
     // New user configuration; the report switched on in the sheet; OK, "保存".
     WhenModal<ConfigurationTypeDialog>([&](ConfigurationTypeDialog* type) {
-        Control<QPushButton>(type, 1)->click();
+        type->okButton()->click();
         WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             EXPECT_EQ(sheet->windowTitle(), "新建");
             sheet->tabs()->setCurrentIndex(2);
-            Control<QCheckBox>(sheet->page(2), 1199)->click();
-            Control<IpAddressEdit>(sheet->page(2), 1019)->setText("127.0.0.1");
+            auto* report = PageOf<ReportPage>(sheet, 2);
+            report->enableBox()->click();
+            report->targetEdit()->setText("127.0.0.1");
             WhenModal<SaveOrDownloadDialog>([&](SaveOrDownloadDialog* choice) {
-                EXPECT_TRUE(Control<QRadioButton>(choice, 1010)->isEnabled());
+                EXPECT_TRUE(choice->downloadRadio()->isEnabled());
                 ChooseFile(file);
-                Control<QPushButton>(choice, 1)->click();  // "保存" is the default choice
+                choice->okButton()->click();  // "保存" is the default choice
             });
-            Control<QPushButton>(sheet, 1)->click();
+            sheet->okButton()->click();
         });
     });
-    QTest::mouseClick(window_.button(1174), Qt::LeftButton);
+    QTest::mouseClick(window_.newButton(), Qt::LeftButton);
     ASSERT_TRUE(std::filesystem::exists(file + ".inf"));
     EXPECT_EQ(state_.configuration, nullptr);
     EXPECT_EQ(state_.selectedDevice, -1);
@@ -285,15 +289,15 @@ TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
             EXPECT_EQ(sheet->pageCount(), 3);
             AnswerPassword(kUserPassword);
             WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* choice) {
-                Control<QRadioButton>(choice, 1010)->click();
+                choice->downloadRadio()->click();
                 WhenModal<RemoteResetDialog>([](RemoteResetDialog* reset) { reset->reject(); });
-                Control<QPushButton>(choice, 1)->click();
+                choice->okButton()->click();
             });
-            Control<QPushButton>(sheet, 1)->click();
+            sheet->okButton()->click();
         });
         static_cast<QDialog*>(dialog)->accept();
     });
-    QTest::mouseClick(window_.button(1006), Qt::LeftButton);
+    QTest::mouseClick(window_.openButton(), Qt::LeftButton);
 
     EXPECT_TRUE(sheetSeen);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();

@@ -17,38 +17,48 @@ protected:
         ASSERT_EQ(sheet->tabs()->currentIndex(), 3);
     }
     CParameter& parameter() { return state.EnsureConfiguration().m_parameter; }
-    QLineEdit* Edit(int id) { return Control<QLineEdit>(3, id); }
-    QRadioButton* Radio(int id) { return Control<QRadioButton>(3, id); }
-    QCheckBox* IgnoreUnitId() { return Control<QCheckBox>(3, 1191); }
-    QString LabelText(int id) { return Control<QLabel>(3, id)->text(); }
-    QStringList Values() { return {Edit(1014)->text(), Edit(1015)->text(), Edit(1192)->text()}; }
+    QLineEdit* Edit(BackgroundValue value) { return backgroundPage()->valueEdit(value); }
+    QRadioButton* PcSoftware() { return backgroundPage()->pcSoftwareRadio(); }
+    QRadioButton* SerialPort() { return backgroundPage()->serialPortRadio(); }
+    QRadioButton* ModbusRtu() { return backgroundPage()->modbusRtuRadio(); }
+    QRadioButton* CustomProtocol() { return backgroundPage()->customProtocolRadio(); }
+    QCheckBox* IgnoreUnitId() { return backgroundPage()->ignoreUnitIdBox(); }
+    QString Label(BackgroundValue value) { return backgroundPage()->valueLabel(value)->text(); }
+    QString Hint(BackgroundValue value) { return backgroundPage()->valueHint(value)->text(); }
+    QStringList Values() {
+        return {Edit(kFirst)->text(), Edit(kSecond)->text(), Edit(kThird)->text()};
+    }
+
+    static constexpr BackgroundValue kFirst = BackgroundValue::kFirst;
+    static constexpr BackgroundValue kSecond = BackgroundValue::kSecond;
+    static constexpr BackgroundValue kThird = BackgroundValue::kThird;
 
     void ExpectRtuLayout() {
-        EXPECT_TRUE(Radio(1186)->isChecked());
-        EXPECT_FALSE(Radio(1012)->isChecked());
-        EXPECT_EQ(LabelText(1187), "响应超时时间:");
-        EXPECT_EQ(LabelText(1193), "(10 - 60000)");
-        EXPECT_EQ(LabelText(1189), "ms");
-        EXPECT_EQ(LabelText(1188), "帧间间隔时间:");
-        EXPECT_EQ(LabelText(1194), "(0 - 60000)");
-        EXPECT_EQ(LabelText(1190), "ms");
-        EXPECT_EQ(LabelText(1198), "");
-        EXPECT_FALSE(Edit(1192)->isVisible());
-        EXPECT_FALSE(Control<QLabel>(3, 1195)->isVisible());
+        EXPECT_TRUE(ModbusRtu()->isChecked());
+        EXPECT_FALSE(CustomProtocol()->isChecked());
+        EXPECT_EQ(Label(kFirst), "响应超时时间:");
+        EXPECT_EQ(Hint(kFirst), "(10 - 60000)");
+        EXPECT_EQ(Label(kThird), "ms");  // the first value's unit
+        EXPECT_EQ(Label(kSecond), "帧间间隔时间:");
+        EXPECT_EQ(Hint(kSecond), "(0 - 60000)");
+        EXPECT_EQ(backgroundPage()->secondValueUnit()->text(), "ms");
+        EXPECT_EQ(backgroundPage()->unitNote()->text(), "");
+        EXPECT_FALSE(Edit(kThird)->isVisible());
+        EXPECT_FALSE(backgroundPage()->valueHint(kThird)->isVisible());
         EXPECT_FALSE(IgnoreUnitId()->isVisible());
-        EXPECT_TRUE(Edit(1015)->isEnabled());
+        EXPECT_TRUE(Edit(kSecond)->isEnabled());
     }
     void ExpectCustomLayout() {
-        EXPECT_FALSE(Radio(1186)->isChecked());
-        EXPECT_TRUE(Radio(1012)->isChecked());
-        EXPECT_EQ(LabelText(1187), "输入数据字节数:");
-        EXPECT_EQ(LabelText(1193), "(0 - 256)");
-        EXPECT_EQ(LabelText(1189), "输出数据字节数:");
-        EXPECT_EQ(LabelText(1195), "(0 - 256)");
-        EXPECT_EQ(LabelText(1188), "单元标示符:");
-        EXPECT_EQ(LabelText(1194), "(1 - 247)");
-        EXPECT_EQ(LabelText(1190), "");
-        EXPECT_TRUE(Edit(1192)->isVisible());
+        EXPECT_FALSE(ModbusRtu()->isChecked());
+        EXPECT_TRUE(CustomProtocol()->isChecked());
+        EXPECT_EQ(Label(kFirst), "输入数据字节数:");
+        EXPECT_EQ(Hint(kFirst), "(0 - 256)");
+        EXPECT_EQ(Label(kThird), "输出数据字节数:");
+        EXPECT_EQ(Hint(kThird), "(0 - 256)");
+        EXPECT_EQ(Label(kSecond), "单元标示符:");
+        EXPECT_EQ(Hint(kSecond), "(1 - 247)");
+        EXPECT_EQ(backgroundPage()->secondValueUnit()->text(), "");
+        EXPECT_TRUE(Edit(kThird)->isVisible());
         EXPECT_TRUE(IgnoreUnitId()->isVisible());
     }
 };
@@ -61,11 +71,11 @@ TEST_F(BackgroundPageTest, RepairsOnCreationAndShowsTheRtuLayout) {
     OpenOnBackground();
     EXPECT_EQ(parameter().m_nConfigMethod, 0);
     EXPECT_EQ(parameter().m_nWorkMode, 0);
-    EXPECT_TRUE(Radio(1184)->isChecked());
-    EXPECT_FALSE(Radio(1185)->isChecked());
+    EXPECT_TRUE(PcSoftware()->isChecked());
+    EXPECT_FALSE(SerialPort()->isChecked());
     ExpectRtuLayout();
-    EXPECT_EQ(Edit(1014)->text(), "300");
-    EXPECT_EQ(Edit(1015)->text(), "0");
+    EXPECT_EQ(Edit(kFirst)->text(), "300");
+    EXPECT_EQ(Edit(kSecond)->text(), "0");
     EXPECT_FALSE(state.configChanged);
 }
 
@@ -84,10 +94,10 @@ TEST_F(BackgroundPageTest, CustomModeLoadsThreeValuesAndTheUnitIdentifierState) 
         parameter().m_nUnitIdMode = c.unitIdMode;
         OpenOnBackground();
         ExpectCustomLayout();
-        EXPECT_TRUE(Radio(1185)->isChecked());
+        EXPECT_TRUE(SerialPort()->isChecked());
         EXPECT_EQ(Values(), (QStringList{"256", "1", "0"}));
         EXPECT_EQ(IgnoreUnitId()->isChecked(), c.ignoreChecked);
-        EXPECT_EQ(Edit(1015)->isEnabled(), c.unitIdEnabled);
+        EXPECT_EQ(Edit(kSecond)->isEnabled(), c.unitIdEnabled);
         sheet->close();
     }
 }
@@ -95,27 +105,28 @@ TEST_F(BackgroundPageTest, CustomModeLoadsThreeValuesAndTheUnitIdentifierState) 
 TEST_F(BackgroundPageTest, EditReplacementsPerMode) {
     struct Case {
         int mode;
-        int edit;
+        BackgroundValue edit;
         const char* typed;
         const char* shown;
     };
     const Case cases[] = {
-        {0, 1014, "9", "300"},   {0, 1014, "10", "10"},  {0, 1014, "60000", "60000"},
-        {0, 1014, "", "300"},    {0, 1015, "-1", "0"},   {0, 1015, "", "0"},
-        {0, 1015, "60000", "60000"},
-        {1, 1014, "257", "256"}, {1, 1014, "0", "0"},    {1, 1014, "", "256"},
-        {1, 1015, "0", "1"},     {1, 1015, "248", "1"},  {1, 1015, "247", "247"},
-        {1, 1192, "257", "256"}, {1, 1192, "0", "0"},
+        {0, kFirst, "9", "300"},    {0, kFirst, "10", "10"},   {0, kFirst, "60000", "60000"},
+        {0, kFirst, "", "300"},     {0, kSecond, "-1", "0"},   {0, kSecond, "", "0"},
+        {0, kSecond, "60000", "60000"},
+        {1, kFirst, "257", "256"},  {1, kFirst, "0", "0"},     {1, kFirst, "", "256"},
+        {1, kSecond, "0", "1"},     {1, kSecond, "248", "1"},  {1, kSecond, "247", "247"},
+        {1, kThird, "257", "256"},  {1, kThird, "0", "0"},
     };
     for (const Case& c : cases) {
         parameter().m_nWorkMode = c.mode;
         parameter().m_nUnitIdMode = 1;  // unit identifier edit enabled
         OpenOnBackground();
         Enter(Edit(c.edit), c.typed);
-        EXPECT_EQ(Edit(c.edit)->text(), c.shown) << c.mode << " " << c.edit << " " << c.typed;
-        const std::string& stored = c.edit == 1014   ? parameter().m_strValue1
-                                    : c.edit == 1015 ? parameter().m_strValue2
-                                                     : parameter().m_strValue3;
+        EXPECT_EQ(Edit(c.edit)->text(), c.shown)
+            << c.mode << " " << static_cast<int>(c.edit) << " " << c.typed;
+        const std::string& stored = c.edit == kFirst    ? parameter().m_strValue1
+                                    : c.edit == kSecond ? parameter().m_strValue2
+                                                        : parameter().m_strValue3;
         EXPECT_EQ(stored, c.shown) << c.typed;
         sheet->close();
     }
@@ -124,19 +135,19 @@ TEST_F(BackgroundPageTest, EditReplacementsPerMode) {
 
 TEST_F(BackgroundPageTest, SwitchingWorkModesPutsTheModesDefaults) {
     OpenOnBackground();
-    Click(Radio(1012));
+    Click(CustomProtocol());
     ExpectCustomLayout();
     EXPECT_EQ(Values(), (QStringList{"256", "1", "256"}));
     EXPECT_TRUE(IgnoreUnitId()->isChecked());
-    EXPECT_FALSE(Edit(1015)->isEnabled());
+    EXPECT_FALSE(Edit(kSecond)->isEnabled());
     EXPECT_EQ(parameter().m_nWorkMode, 1);
     EXPECT_TRUE(state.configChanged);
     EXPECT_EQ(parameter().m_strValue1, "300");  // values are stored when left
 
-    Click(Radio(1186));
+    Click(ModbusRtu());
     ExpectRtuLayout();
-    EXPECT_EQ(Edit(1014)->text(), "300");
-    EXPECT_EQ(Edit(1015)->text(), "0");
+    EXPECT_EQ(Edit(kFirst)->text(), "300");
+    EXPECT_EQ(Edit(kSecond)->text(), "0");
     EXPECT_EQ(parameter().m_nWorkMode, 0);
 }
 
@@ -146,18 +157,18 @@ TEST_F(BackgroundPageTest, ClearingIgnoreUnitIdEnablesTheEditAndStoresOne) {
     OpenOnBackground();
     Click(IgnoreUnitId());
     EXPECT_FALSE(IgnoreUnitId()->isChecked());
-    EXPECT_TRUE(Edit(1015)->isEnabled());
+    EXPECT_TRUE(Edit(kSecond)->isEnabled());
     EXPECT_EQ(parameter().m_nUnitIdMode, 1);
     EXPECT_TRUE(state.configChanged);
 }
 
 TEST_F(BackgroundPageTest, MethodRadiosStoreAtOnceAndFlagOnlyAChange) {
     OpenOnBackground();
-    Click(Radio(1184));  // already the method
+    Click(PcSoftware());  // already the method
     EXPECT_FALSE(state.configChanged);
-    Click(Radio(1185));
-    EXPECT_TRUE(Radio(1185)->isChecked());
-    EXPECT_FALSE(Radio(1184)->isChecked());
+    Click(SerialPort());
+    EXPECT_TRUE(SerialPort()->isChecked());
+    EXPECT_FALSE(PcSoftware()->isChecked());
     EXPECT_EQ(parameter().m_nConfigMethod, 1);
     EXPECT_TRUE(state.configChanged);
 }
@@ -165,14 +176,14 @@ TEST_F(BackgroundPageTest, MethodRadiosStoreAtOnceAndFlagOnlyAChange) {
 TEST_F(BackgroundPageTest, LeavingInRtuModeKeepsTheHiddenThirdValue) {
     parameter().m_strValue3 = "77";
     OpenOnBackground();
-    EXPECT_FALSE(Edit(1192)->isVisible());
+    EXPECT_FALSE(Edit(kThird)->isVisible());
     ClickTab(0);
     EXPECT_EQ(parameter().m_strValue3, "77");
     EXPECT_FALSE(state.configChanged);
 
     // In RTU mode a different hidden third value is stored but is no change.
     ClickTab(3);
-    Edit(1192)->setText("78");
+    Edit(kThird)->setText("78");
     ClickTab(0);
     EXPECT_EQ(parameter().m_strValue3, "78");
     EXPECT_FALSE(state.configChanged);
@@ -183,7 +194,7 @@ TEST_F(BackgroundPageTest, LeavingFlagsChangesByTheModesRules) {
     parameter().m_nUnitIdMode = 1;
     parameter().m_strValue3 = "10";
     OpenOnBackground();
-    Edit(1192)->setText("20");  // changed without leaving the edit
+    Edit(kThird)->setText("20");  // changed without leaving the edit
     ClickTab(0);
     EXPECT_EQ(parameter().m_strValue3, "20");
     EXPECT_TRUE(state.configChanged);

@@ -35,14 +35,16 @@ TEST_F(SheetTest, PagesFollowTheConfigurationMode) {
 
 TEST_F(SheetTest, ButtonsAndSize) {
     Open(ConfigurationMode::kBackground);
-    EXPECT_EQ(Button(1)->text(), "确定");
-    EXPECT_EQ(Button(2)->text(), "取消");
-    EXPECT_EQ(Button(9)->text(), "帮助");
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {sheet->okButton(), "确定"}, {sheet->cancelButton(), "取消"}, {sheet->helpButton(), "帮助"}};
+    for (const auto& [button, text] : buttons) {
+        EXPECT_EQ(button->text(), QString::fromUtf8(text));
+        EXPECT_FALSE(button->autoDefault() || button->isDefault()) << text;
+    }
     EXPECT_EQ(sheet->findChildren<QPushButton*>().size(), 3);  // no Apply button
-    for (int id : {1, 2, 9}) EXPECT_FALSE(Button(id)->autoDefault() || Button(id)->isDefault());
     EXPECT_EQ(sheet->width(), sheet->computedSize().width() + 50);
     EXPECT_EQ(sheet->height(), sheet->computedSize().height());
-    Click(Button(9));
+    Click(sheet->helpButton());
     EXPECT_EQ(helpRequests, 1);
     EXPECT_TRUE(sheet->isVisible());
 }
@@ -51,7 +53,7 @@ TEST_F(SheetTest, ARefusingPageKeepsItsTab) {
     Open(ConfigurationMode::kUser);
     ClickTab(1);
     ASSERT_EQ(sheet->tabs()->currentIndex(), 1);
-    auto* entry = Control<QLineEdit>(1, 1014);
+    QLineEdit* entry = passwordPage()->userPasswordEdit();
     entry->setText("abc");  // no focus change: the agreement check has not run
     ClickTab(2);
     EXPECT_EQ(sheet->tabs()->currentIndex(), 1);
@@ -72,7 +74,7 @@ TEST_F(SheetTest, CancelWithoutChangesDiscardsWithoutAsking) {
 
 TEST_F(SheetTest, CancelAfterAChangeAsksAndDiscards) {
     Open(ConfigurationMode::kUser);
-    QComboBox* method = Control<QComboBox>(0, 1057);
+    QComboBox* method = ethernetPage()->methodCombo();
     Focus(method);
     QTest::keyClick(method, Qt::Key_Down);  // DHCP
     ASSERT_TRUE(state.configChanged);
@@ -104,7 +106,7 @@ TEST_F(SheetTest, CancelledChoiceKeepsTheSheetOpenWithTheFlagClear) {
     Open(ConfigurationMode::kBackground);
     ClickTab(3);
     ASSERT_EQ(sheet->tabs()->currentIndex(), 3);
-    QAbstractButton* uart = Control<QAbstractButton>(3, 1185);
+    QAbstractButton* uart = backgroundPage()->serialPortRadio();
     ASSERT_TRUE(uart->isVisible());
     Click(uart);  // UART: a change
     EXPECT_TRUE(uart->isChecked());
@@ -147,7 +149,8 @@ TEST_F(SheetTest, OkStoresTheCurrentPageFirst) {
 TEST_F(SheetTest, EnterNeverClosesTheSheet) {
     Open(ConfigurationMode::kUser);
     ui.saveOrDownload.fallback = SaveOrDownload::kSave;
-    for (QWidget* target : {static_cast<QWidget*>(Button(1)), static_cast<QWidget*>(sheet.get())}) {
+    for (QWidget* target :
+         {static_cast<QWidget*>(sheet->okButton()), static_cast<QWidget*>(sheet.get())}) {
         Focus(target);
         QTest::keyClick(target, Qt::Key_Return);
         QTest::keyClick(target, Qt::Key_Enter);
@@ -166,7 +169,7 @@ TEST(ConfigSheetRun, RunsModallyOverTheParentAndEndsWithCancel) {
         auto* sheet = qobject_cast<ConfigurationSheet*>(QApplication::activeModalWidget());
         ASSERT_NE(sheet, nullptr);
         seen = sheet->pageCount() == 4;
-        sheet->findChild<QPushButton*>(ControlName(2))->click();
+        sheet->cancelButton()->click();
     });
     ui.RunConfigSheet();
     EXPECT_TRUE(seen);

@@ -43,13 +43,15 @@ void OnNextDialog(Action action) {
 class DiscoveryWindowTest : public ::testing::Test {
 protected:
     QString Cell(int row, int column) { return window.deviceList()->item(row, column)->text(); }
-    bool Enabled(int id) { return window.button(id)->isEnabled(); }
+    bool SearchEnabled() { return window.searchButton()->isEnabled(); }
+    bool SearchAtAddressEnabled() { return window.searchAtAddressButton()->isEnabled(); }
+    bool UserConfigurationEnabled() { return window.userConfigurationButton()->isEnabled(); }
     void SearchAt(const QString& address) {
         OnNextDialog<AddressSearchDialog>([address](AddressSearchDialog* prompt) {
             EXPECT_TRUE(prompt->addressEdit()->isEmpty());  // starts empty every time
             EXPECT_EQ(prompt->windowTitle(), "指定IP地址搜索设备");
             prompt->addressEdit()->setText(address);
-            prompt->findChild<QPushButton*>("ctl_1")->click();
+            prompt->okButton()->click();
         });
         window.OnSearchAtIp();
     }
@@ -70,7 +72,7 @@ TEST_F(DiscoveryWindowTest, BroadcastSearchFillsTheListWhileTheWindowKeepsPainti
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++uiTicks; });
     ticker.start(20);
     bool searchDisabledMeanwhile = false;
-    QTimer::singleShot(100, [&] { searchDisabledMeanwhile = !Enabled(1085); });
+    QTimer::singleShot(100, [&] { searchDisabledMeanwhile = !SearchEnabled(); });
     window.OnSearch();
 
     EXPECT_TRUE(searchDisabledMeanwhile);
@@ -82,15 +84,15 @@ TEST_F(DiscoveryWindowTest, BroadcastSearchFillsTheListWhileTheWindowKeepsPainti
     EXPECT_EQ(Cell(0, 3), "127.0.0.2");
     EXPECT_EQ(Cell(1, 4), "00-1c-50-00-00-03");
     EXPECT_EQ(Cell(0, 6), "无");
-    EXPECT_TRUE(Enabled(1085));
-    EXPECT_FALSE(Enabled(1087));
+    EXPECT_TRUE(SearchEnabled());
+    EXPECT_FALSE(UserConfigurationEnabled());
     EXPECT_EQ(state.selectedDevice, -1);
 
     window.OnRowClicked(1);
-    EXPECT_TRUE(Enabled(1087));
+    EXPECT_TRUE(UserConfigurationEnabled());
     EXPECT_EQ(state.selectedAddress, "127.0.0.3");
     window.OnSearch();  // a new search ends with nothing selected again
-    EXPECT_FALSE(Enabled(1087));
+    EXPECT_FALSE(UserConfigurationEnabled());
     EXPECT_EQ(state.selectedDevice, -1);
     EXPECT_EQ(state.downloadTarget, 1);
 }
@@ -125,7 +127,7 @@ TEST_F(DiscoveryWindowTest, EscapeEndsTheSearchEarly) {
     window.OnSearch();
     EXPECT_LT(timer.elapsed(), 1000);  // five requests would take 1.75 s
     EXPECT_EQ(window.deviceList()->rowCount(), 0);
-    EXPECT_TRUE(Enabled(1085));
+    EXPECT_TRUE(SearchEnabled());
     EXPECT_LT(simulator.gateway(0).DiscoveryRequestCount(), 5);
 }
 
@@ -141,10 +143,10 @@ TEST_F(DiscoveryWindowTest, SearchAtAddressShowsOneRow) {
     EXPECT_EQ(Cell(0, 0), "1");
     EXPECT_EQ(Cell(0, 1), "不支持设备");
     EXPECT_EQ(Cell(0, 2), "不支持设备");
-    EXPECT_TRUE(Enabled(1020));
-    EXPECT_FALSE(Enabled(1087));
+    EXPECT_TRUE(SearchAtAddressEnabled());
+    EXPECT_FALSE(UserConfigurationEnabled());
     window.OnRowClicked(0);  // only "其它设备" rows are refused
-    EXPECT_TRUE(Enabled(1087));
+    EXPECT_TRUE(UserConfigurationEnabled());
 
     // An empty prompt searches 0.0.0.0, which is this machine.
     SearchAt("");
@@ -169,7 +171,7 @@ TEST_F(DiscoveryWindowTest, SearchAtAddressWithoutAnswerOrCancelled) {
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 1);
     EXPECT_EQ(window.deviceList()->rowCount(), 0);  // the view is cleared
     EXPECT_EQ(state.devices.size(), 1u);            // the list keeps its records
-    EXPECT_TRUE(Enabled(1020));
+    EXPECT_TRUE(SearchAtAddressEnabled());
 }
 
 }  // namespace

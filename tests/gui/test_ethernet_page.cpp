@@ -18,29 +18,43 @@ protected:
         ethernet.m_strDNS1 = "8.8.8.8";
         ethernet.m_strDNS2 = "8.8.4.4";
     }
-    IpAddressEdit* Address(int id) { return Control<IpAddressEdit>(0, id); }
-    QLineEdit* Name() { return Control<QLineEdit>(0, 1089); }
-    QComboBox* Method() { return Control<QComboBox>(0, 1057); }
+    IpAddressEdit* Address(EthernetPage::Address which) {
+        return ethernetPage()->addressEdit(which);
+    }
+    QLineEdit* Name() { return ethernetPage()->nameEdit(); }
+    QComboBox* Method() { return ethernetPage()->methodCombo(); }
     CEthernet& ethernet() { return config().m_ethernet; }
+
+    static constexpr EthernetPage::Address kEditable[] = {EthernetPage::kIp, EthernetPage::kMask,
+                                                          EthernetPage::kGateway};
+    static constexpr EthernetPage::Address kDns[] = {EthernetPage::kDns1, EthernetPage::kDns2};
 };
 
 TEST_F(EthernetPageTest, ShowsTheStoredValuesWithTheTableTexts) {
     Open(ConfigurationMode::kBackground);
-    EXPECT_EQ(Address(1019)->text(), "192.168.1.20");
-    EXPECT_EQ(Address(1028)->text(), "8.8.4.4");
+    EXPECT_EQ(Address(EthernetPage::kIp)->text(), "192.168.1.20");
+    EXPECT_EQ(Address(EthernetPage::kDns2)->text(), "8.8.4.4");
     EXPECT_EQ(Name()->text(), "gw1");
     EXPECT_EQ(Method()->count(), 2);
     EXPECT_EQ(Method()->itemText(0), "静态配置");
     EXPECT_EQ(Method()->itemText(1), "DHCP");
     EXPECT_EQ(Method()->currentIndex(), 0);
-    const char* labels[] = {"网络名称", "IP配置方式", "IP地址", "子网掩码", "默认网关", "DNS1", "DNS2"};
-    for (int i = 0; i < 7; ++i) EXPECT_EQ(Control<QLabel>(0, 1132 + i)->text(), QString::fromUtf8(labels[i]));
-    EXPECT_EQ(sheet->page(0)->windowTitle(), "以太网");
+    EthernetPage* page = ethernetPage();
+    const std::pair<QLabel*, const char*> labels[] = {
+        {page->nameLabel(), "网络名称"},
+        {page->methodLabel(), "IP配置方式"},
+        {page->addressLabel(EthernetPage::kIp), "IP地址"},
+        {page->addressLabel(EthernetPage::kMask), "子网掩码"},
+        {page->addressLabel(EthernetPage::kGateway), "默认网关"},
+        {page->addressLabel(EthernetPage::kDns1), "DNS1"},
+        {page->addressLabel(EthernetPage::kDns2), "DNS2"}};
+    for (const auto& [label, text] : labels) EXPECT_EQ(label->text(), QString::fromUtf8(text));
+    EXPECT_EQ(page->windowTitle(), "以太网");
     EXPECT_TRUE(Name()->isVisible());
-    EXPECT_TRUE(Control<QLabel>(0, 1201)->isVisible());
+    EXPECT_TRUE(page->nameLimitNote()->isVisible());
     // Static: the three addresses can be edited; the DNS servers never.
-    for (int id : {1019, 1090, 1025}) EXPECT_TRUE(Address(id)->isEnabled()) << id;
-    for (int id : {1026, 1028}) EXPECT_FALSE(Address(id)->isEnabled()) << id;
+    for (const auto which : kEditable) EXPECT_TRUE(Address(which)->isEnabled()) << which;
+    for (const auto which : kDns) EXPECT_FALSE(Address(which)->isEnabled()) << which;
 }
 
 TEST_F(EthernetPageTest, RepairsAddressTextsByPieceLength) {
@@ -67,7 +81,9 @@ TEST_F(EthernetPageTest, StoredMethodTwoIsShownAndStoredAsDhcp) {
     Open(ConfigurationMode::kUser);
     EXPECT_EQ(Method()->currentIndex(), 1);
     EXPECT_EQ(ethernet().m_nIPMode, 1);
-    for (int id : {1019, 1090, 1025, 1026, 1028}) EXPECT_FALSE(Address(id)->isEnabled()) << id;
+    for (int which = 0; which < EthernetPage::kAddressCount; ++which) {
+        EXPECT_FALSE(Address(static_cast<EthernetPage::Address>(which))->isEnabled()) << which;
+    }
 }
 
 TEST_F(EthernetPageTest, ChoosingDhcpDisablesAtOnceAndSetsTheFlag) {
@@ -75,12 +91,12 @@ TEST_F(EthernetPageTest, ChoosingDhcpDisablesAtOnceAndSetsTheFlag) {
     Focus(Method());
     QTest::keyClick(Method(), Qt::Key_Down);
     EXPECT_EQ(Method()->currentIndex(), 1);
-    for (int id : {1019, 1090, 1025}) EXPECT_FALSE(Address(id)->isEnabled()) << id;
+    for (const auto which : kEditable) EXPECT_FALSE(Address(which)->isEnabled()) << which;
     EXPECT_TRUE(state.configChanged);
     EXPECT_EQ(ethernet().m_nIPMode, 0);  // stored when the page is left
 
     QTest::keyClick(Method(), Qt::Key_Up);  // back to static: the flag stays
-    EXPECT_TRUE(Address(1019)->isEnabled());
+    EXPECT_TRUE(Address(EthernetPage::kIp)->isEnabled());
     EXPECT_TRUE(state.configChanged);
 
     QTest::keyClick(Method(), Qt::Key_Down);
@@ -136,8 +152,8 @@ TEST_F(EthernetPageTest, UserModeHidesTheNameButPassesItThrough) {
         state.EnsureConfiguration().m_ethernet.m_strName = stored;
         Open(ConfigurationMode::kUser);
         EXPECT_FALSE(Name()->isVisible());
-        EXPECT_FALSE(Control<QLabel>(0, 1132)->isVisible());
-        EXPECT_FALSE(Control<QLabel>(0, 1201)->isVisible());
+        EXPECT_FALSE(ethernetPage()->nameLabel()->isVisible());
+        EXPECT_FALSE(ethernetPage()->nameLimitNote()->isVisible());
         ClickTab(1);
         const std::string expected = stored == std::string("plain") ? "plain"
                                      : stored == std::string("with space") ? "with"
@@ -153,7 +169,7 @@ TEST_F(EthernetPageTest, LeavingStoresTheControlsAndFlagsRealChanges) {
     ClickTab(1);
     EXPECT_FALSE(state.configChanged);  // nothing changed
     ClickTab(0);
-    Address(1019)->setText("10.0.0.5");
+    Address(EthernetPage::kIp)->setText("10.0.0.5");
     ClickTab(2);
     EXPECT_EQ(ethernet().m_strIP, "10.0.0.5");
     EXPECT_EQ(ethernet().m_strDNS1, "8.8.8.8");  // written back as shown

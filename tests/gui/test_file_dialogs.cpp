@@ -17,7 +17,6 @@
 #include "app/configuration_type_dialog.h"
 #include "app/save_or_download_dialog.h"
 #include "app/main_window.h"
-#include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "editor/configuration_sheet.h"
 #include "gui/support/when_modal.h"
@@ -28,70 +27,71 @@ namespace {
 
 using testing::WhenModal;
 
-template <typename Widget>
-Widget* Control(QWidget* dialog, int id) {
-    return dialog->findChild<Widget*>(ControlName(id));
-}
-
 class FileDialogsTest : public ::testing::Test {
 protected:
     AppState state;
     QtUserInterface ui{state};
 };
 
-TEST_F(FileDialogsTest, LoadOffersSaveOnlyUntilARowWasClicked) {
+TEST_F(FileDialogsTest, SaveOrDownloadOffersSaveOnlyUntilARowWasClicked) {
     for (const bool allowed : {false, true}) {
         SaveOrDownloadDialog dialog(allowed);
         EXPECT_EQ(dialog.windowTitle(), "KVR-508");
         EXPECT_EQ(dialog.choice(), 0);
-        EXPECT_TRUE(Control<QRadioButton>(&dialog, 1009)->isChecked());
-        EXPECT_TRUE(Control<QRadioButton>(&dialog, 1009)->isEnabled());
-        EXPECT_EQ(Control<QRadioButton>(&dialog, 1010)->isEnabled(), allowed);
-        EXPECT_EQ(Control<QRadioButton>(&dialog, 1011)->isEnabled(), allowed);
-        EXPECT_EQ(Control<QRadioButton>(&dialog, 1011)->text(), "下载并保存");
+        EXPECT_TRUE(dialog.saveRadio()->isChecked());
+        EXPECT_TRUE(dialog.saveRadio()->isEnabled());
+        EXPECT_EQ(dialog.downloadRadio()->isEnabled(), allowed);
+        EXPECT_EQ(dialog.downloadAndSaveRadio()->isEnabled(), allowed);
+        EXPECT_EQ(dialog.downloadAndSaveRadio()->text(), "下载并保存");
     }
 }
 
-TEST_F(FileDialogsTest, LoadChoiceFollowsTheClickedRadioButton) {
-    const std::pair<int, SaveOrDownload> cases[] = {{1009, SaveOrDownload::kSave},
-                                                     {1010, SaveOrDownload::kDownload},
-                                                     {1011, SaveOrDownload::kDownloadAndSave}};
-    for (const auto& [radio, choice] : cases) {
-        WhenModal<SaveOrDownloadDialog>([radio](SaveOrDownloadDialog* dialog) {
-            QTest::mouseClick(Control<QRadioButton>(dialog, 1011), Qt::LeftButton);
-            QTest::mouseClick(Control<QRadioButton>(dialog, radio), Qt::LeftButton);
-            Control<QPushButton>(dialog, 1)->click();
+TEST_F(FileDialogsTest, SaveOrDownloadChoiceFollowsTheClickedRadioButton) {
+    struct Case {
+        const char* name;
+        QRadioButton* (SaveOrDownloadDialog::*radio)() const;
+        SaveOrDownload choice;
+    };
+    const Case cases[] = {{"save", &SaveOrDownloadDialog::saveRadio, SaveOrDownload::kSave},
+                          {"download", &SaveOrDownloadDialog::downloadRadio, SaveOrDownload::kDownload},
+                          {"download and save", &SaveOrDownloadDialog::downloadAndSaveRadio,
+                           SaveOrDownload::kDownloadAndSave}};
+    for (const Case& c : cases) {
+        WhenModal<SaveOrDownloadDialog>([radio = c.radio](SaveOrDownloadDialog* dialog) {
+            QTest::mouseClick(dialog->downloadAndSaveRadio(), Qt::LeftButton);
+            QTest::mouseClick((dialog->*radio)(), Qt::LeftButton);
+            dialog->okButton()->click();
         });
-        EXPECT_EQ(ui.ChooseSaveOrDownload(true), choice) << radio;
+        EXPECT_EQ(ui.ChooseSaveOrDownload(true), c.choice) << c.name;
     }
     WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* dialog) {
-        QTest::mouseClick(Control<QRadioButton>(dialog, 1010), Qt::LeftButton);
-        Control<QPushButton>(dialog, 2)->click();
+        QTest::mouseClick(dialog->downloadRadio(), Qt::LeftButton);
+        dialog->cancelButton()->click();
     });
     EXPECT_EQ(ui.ChooseSaveOrDownload(true), std::nullopt);
 }
 
-TEST_F(FileDialogsTest, CloseAsksWithYesAsDefault) {
+TEST_F(FileDialogsTest, SaveChangesAsksWithYesAsDefault) {
     {
         SaveChangesDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), "提示");
-        EXPECT_TRUE(Control<QPushButton>(&dialog, 1)->isDefault());
-        EXPECT_EQ(Control<QPushButton>(&dialog, 1)->text(), "是(&Y)");
-        EXPECT_EQ(Control<QPushButton>(&dialog, 2)->text(), "否(&N)");
+        EXPECT_TRUE(dialog.yesButton()->isDefault());
+        EXPECT_EQ(dialog.yesButton()->text(), "是(&Y)");
+        EXPECT_EQ(dialog.noButton()->text(), "否(&N)");
     }
     WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     EXPECT_TRUE(ui.AskSaveChangedConfiguration());
     WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     EXPECT_FALSE(ui.AskSaveChangedConfiguration());
-    WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { Control<QPushButton>(dialog, 2)->click(); });
+    WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { dialog->noButton()->click(); });
     EXPECT_FALSE(ui.AskSaveChangedConfiguration());
 }
 
-TEST_F(FileDialogsTest, DeviceTypeOffersUserAndBackground) {
+TEST_F(FileDialogsTest, ConfigurationTypeOffersUserAndBackground) {
     {
         ConfigurationTypeDialog dialog;
         EXPECT_EQ(dialog.windowTitle(), "选择配置方式");
-        QComboBox* combo = Control<QComboBox>(&dialog, 1173);
+        QComboBox* combo = dialog.typeCombo();
         ASSERT_NE(combo, nullptr);
         ASSERT_EQ(combo->count(), 2);
         EXPECT_EQ(combo->itemText(0), "用户配置");
@@ -102,12 +102,13 @@ TEST_F(FileDialogsTest, DeviceTypeOffersUserAndBackground) {
                                                         {1, ConfigurationMode::kBackground}};
     for (const auto& [index, type] : cases) {
         WhenModal<ConfigurationTypeDialog>([index](ConfigurationTypeDialog* dialog) {
-            Control<QComboBox>(dialog, 1173)->setCurrentIndex(index);
-            Control<QPushButton>(dialog, 1)->click();
+            dialog->typeCombo()->setCurrentIndex(index);
+            dialog->okButton()->click();
         });
         EXPECT_EQ(ui.ChooseConfigurationType(), type);
     }
-    WhenModal<ConfigurationTypeDialog>([](ConfigurationTypeDialog* dialog) { Control<QPushButton>(dialog, 2)->click(); });
+    WhenModal<ConfigurationTypeDialog>(
+        [](ConfigurationTypeDialog* dialog) { dialog->cancelButton()->click(); });
     EXPECT_EQ(ui.ChooseConfigurationType(), std::nullopt);
 }
 
@@ -161,15 +162,15 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     int tabs = 0;
     std::string name;
     WhenModal<ConfigurationTypeDialog>([&](ConfigurationTypeDialog* dialog) {
-        Control<QComboBox>(dialog, 1173)->setCurrentIndex(1);
-        Control<QPushButton>(dialog, 1)->click();
+        dialog->typeCombo()->setCurrentIndex(1);
+        dialog->okButton()->click();
         WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             tabs = sheet->pageCount();
             name = state.configuration->m_ethernet.m_strName;
             sheet->reject();
         });
     });
-    Control<QPushButton>(&window, 1174)->click();
+    window.newButton()->click();
     EXPECT_EQ(state.configMode, ConfigurationMode::kBackground);
     EXPECT_EQ(state.configCaption, Utf8ToGbk("新建"));
     EXPECT_EQ(tabs, 4);
@@ -178,7 +179,7 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
 
     // Save from the main window: the type dialog, then Save As.
     WhenModal<ConfigurationTypeDialog>([file](ConfigurationTypeDialog* dialog) {
-        Control<QPushButton>(dialog, 1)->click();
+        dialog->okButton()->click();
         WhenModal<QFileDialog>([file](QFileDialog* files) { TypeFileName(files, file); });
     });
     window.OnSave();

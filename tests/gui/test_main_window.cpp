@@ -12,6 +12,7 @@
 #include "widgets/message_box.h"
 #include "app/qt_user_interface.h"
 #include "res/gbk.h"
+#include "res/text_ids.h"
 
 namespace kvr {
 namespace {
@@ -23,7 +24,12 @@ protected:
             no, "gw", Utf8ToGbk(model), ip, "00-11-22-33-44-55", "1.0", Utf8ToGbk(userPwd),
             Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
     }
-    bool Enabled(int id) { return window.button(id)->isEnabled(); }
+    // The buttons that need a selected gateway, each enabled as |enabled|.
+    void ExpectConfigurationButtons(bool enabled) {
+        EXPECT_EQ(window.userConfigurationButton()->isEnabled(), enabled);
+        EXPECT_EQ(window.backgroundConfigurationButton()->isEnabled(), enabled);
+        EXPECT_EQ(window.saveButton()->isEnabled(), enabled);
+    }
 
     AppState state;
     QtUserInterface ui{state};
@@ -49,20 +55,30 @@ TEST_F(MainWindowTest, StartsWithDefaultsAndColumns) {
 }
 
 TEST_F(MainWindowTest, ButtonsHaveTheirTextsAndInitialStates) {
-    const std::pair<int, const char*> buttons[] = {
-        {1085, "搜索设备"}, {1020, "指定IP搜索"}, {1087, "用户参数配置"}, {1021, "后台参数配置"},
-        {1024, "IP地址报告"}, {1006, "打开"}, {1108, "保存"}, {2, "退出"}, {1174, "新建"}};
-    for (const auto& [id, text] : buttons) {
-        ASSERT_NE(window.button(id), nullptr) << id;
-        EXPECT_EQ(window.button(id)->text(), QString::fromUtf8(text));
+    // Top to bottom, as on the screen.
+    const std::pair<QPushButton*, const char*> buttons[] = {
+        {window.searchButton(), "搜索设备"},
+        {window.searchAtAddressButton(), "指定IP搜索"},
+        {window.userConfigurationButton(), "用户参数配置"},
+        {window.backgroundConfigurationButton(), "后台参数配置"},
+        {window.ipReportButton(), "IP地址报告"},
+        {window.newButton(), "新建"},
+        {window.openButton(), "打开"},
+        {window.saveButton(), "保存"},
+        {window.exitButton(), "退出"}};
+    int previousTop = -1;
+    window.show();
+    for (const auto& [button, text] : buttons) {
+        ASSERT_NE(button, nullptr) << text;
+        EXPECT_EQ(button->text(), QString::fromUtf8(text));
+        EXPECT_GT(button->y(), previousTop) << text;
+        previousTop = button->y();
     }
-    EXPECT_TRUE(window.button(1085)->isDefault());
-    EXPECT_TRUE(Enabled(1085));
-    EXPECT_TRUE(Enabled(1020));
-    EXPECT_TRUE(Enabled(1006));
-    EXPECT_FALSE(Enabled(1087));
-    EXPECT_FALSE(Enabled(1021));
-    EXPECT_FALSE(Enabled(1108));
+    EXPECT_TRUE(window.searchButton()->isDefault());
+    EXPECT_TRUE(window.searchButton()->isEnabled());
+    EXPECT_TRUE(window.searchAtAddressButton()->isEnabled());
+    EXPECT_TRUE(window.openButton()->isEnabled());
+    ExpectConfigurationButtons(false);
 }
 
 TEST_F(MainWindowTest, RowClicksFollowTheSelectionRules) {
@@ -77,25 +93,21 @@ TEST_F(MainWindowTest, RowClicksFollowTheSelectionRules) {
     EXPECT_EQ(list->item(0, 3)->textAlignment(), Qt::AlignCenter);
 
     window.OnRowClicked(0);
-    EXPECT_TRUE(Enabled(1087));
-    EXPECT_TRUE(Enabled(1021));
-    EXPECT_TRUE(Enabled(1108));
+    ExpectConfigurationButtons(true);
     EXPECT_EQ(state.selectedAddress, "127.0.0.2");
     EXPECT_TRUE(state.userPasswordVerified);
 
     window.OnRowClicked(-1);  // below the last row
-    EXPECT_TRUE(Enabled(1087));
+    ExpectConfigurationButtons(true);
     EXPECT_EQ(state.selectedDevice, 0);
 
     window.OnRowClicked(1);  // "其它设备"
-    EXPECT_FALSE(Enabled(1087));
-    EXPECT_FALSE(Enabled(1021));
-    EXPECT_FALSE(Enabled(1108));
+    ExpectConfigurationButtons(false);
     EXPECT_EQ(state.selectedDevice, 0);
 
     window.OnRowClicked(0);
     window.ResetSelectionAfterSearch();
-    EXPECT_FALSE(Enabled(1087));
+    ExpectConfigurationButtons(false);
     EXPECT_EQ(state.selectedDevice, -1);
     EXPECT_EQ(state.downloadTarget, 0);
 }
@@ -112,7 +124,7 @@ TEST(MessageBox, EveryMessageIsCaptionedKvr508) {
     });
     AppState state;
     QtUserInterface ui(state);
-    ui.ShowMessage(4116);
+    ui.ShowMessage(text::kFileNotFound);
     EXPECT_EQ(caption, "KVR-508");
     EXPECT_EQ(text, "文件不存在!");
 }

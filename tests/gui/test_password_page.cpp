@@ -17,29 +17,38 @@ protected:
         ClickTab(1);
         ASSERT_EQ(sheet->tabs()->currentIndex(), 1);
     }
-    QLineEdit* Edit(int id) { return Control<QLineEdit>(1, id); }
+    QLineEdit* UserEntry() { return passwordPage()->userPasswordEdit(); }
+    QLineEdit* UserConfirmation() { return passwordPage()->userConfirmEdit(); }
+    QLineEdit* AdminEntry() { return passwordPage()->adminPasswordEdit(); }
+    QLineEdit* AdminConfirmation() { return passwordPage()->adminConfirmEdit(); }
     CAdvance& advance() { return config().m_advance; }
-    QString Warning() { return Control<QLabel>(1, 1200)->text(); }
+    QString Warning() { return passwordPage()->lengthWarning()->text(); }
 };
 
 TEST_F(PasswordPageTest, ShowsBothPairsMaskedInBackgroundMode) {
     OpenOnPasswords(ConfigurationMode::kBackground);
-    const std::pair<int, const char*> edits[] = {
-        {1014, "user1"}, {1105, "user1"}, {1180, "admin1"}, {1015, "admin1"}};
-    for (const auto& [id, text] : edits) {
-        EXPECT_EQ(Edit(id)->text(), text) << id;
-        EXPECT_EQ(Edit(id)->echoMode(), QLineEdit::Password) << id;
-        EXPECT_TRUE(Edit(id)->isVisible()) << id;
+    const struct {
+        const char* name;
+        QLineEdit* edit;
+        const char* text;
+    } edits[] = {{"user entry", UserEntry(), "user1"},
+                 {"user confirmation", UserConfirmation(), "user1"},
+                 {"admin entry", AdminEntry(), "admin1"},
+                 {"admin confirmation", AdminConfirmation(), "admin1"}};
+    for (const auto& e : edits) {
+        EXPECT_EQ(e.edit->text(), e.text) << e.name;
+        EXPECT_EQ(e.edit->echoMode(), QLineEdit::Password) << e.name;
+        EXPECT_TRUE(e.edit->isVisible()) << e.name;
     }
     EXPECT_TRUE(Warning().isEmpty());
 }
 
 TEST_F(PasswordPageTest, UserModeShowsOnlyTheUserPairAndKeepsTheAdministratorPassword) {
     OpenOnPasswords(ConfigurationMode::kUser);
-    EXPECT_FALSE(Control<QWidget>(1, 1181)->isVisible());
-    EXPECT_FALSE(Edit(1180)->isVisible());
-    Enter(Edit(1014), "newpw");
-    Enter(Edit(1105), "newpw");
+    EXPECT_FALSE(passwordPage()->adminGroup()->isVisible());
+    EXPECT_FALSE(AdminEntry()->isVisible());
+    Enter(UserEntry(), "newpw");
+    Enter(UserConfirmation(), "newpw");
     ClickTab(2);
     EXPECT_EQ(advance().m_strUserPassword, "newpw");
     EXPECT_EQ(advance().m_strAdminPassword, "admin1");
@@ -48,8 +57,8 @@ TEST_F(PasswordPageTest, UserModeShowsOnlyTheUserPairAndKeepsTheAdministratorPas
 
 TEST_F(PasswordPageTest, AnEmptyPairRemovesThePasswordWithoutAMessage) {
     OpenOnPasswords(ConfigurationMode::kBackground);
-    Enter(Edit(1014), "");
-    Enter(Edit(1105), "");
+    Enter(UserEntry(), "");
+    Enter(UserConfirmation(), "");
     ClickTab(0);
     EXPECT_EQ(sheet->tabs()->currentIndex(), 0);
     EXPECT_EQ(advance().m_strUserPassword, "");
@@ -59,11 +68,11 @@ TEST_F(PasswordPageTest, AnEmptyPairRemovesThePasswordWithoutAMessage) {
 
 TEST_F(PasswordPageTest, DisagreeingConfirmationIsReportedWhenLeft) {
     OpenOnPasswords(ConfigurationMode::kBackground);
-    Enter(Edit(1180), "abc");
-    Enter(Edit(1015), "abd");
+    Enter(AdminEntry(), "abc");
+    Enter(AdminConfirmation(), "abd");
     EXPECT_EQ(TakeMessages(), QStringList{"两次输入的密码不一致,请重新输入!"});
-    EXPECT_EQ(Edit(1180)->text(), "");
-    EXPECT_EQ(Edit(1015)->text(), "");
+    EXPECT_EQ(AdminEntry()->text(), "");
+    EXPECT_EQ(AdminConfirmation()->text(), "");
     EXPECT_EQ(advance().m_strAdminPassword, "admin1");  // not stored by the check
     EXPECT_TRUE(state.configChanged);
 }
@@ -71,14 +80,14 @@ TEST_F(PasswordPageTest, DisagreeingConfirmationIsReportedWhenLeft) {
 TEST_F(PasswordPageTest, DisagreeingPairOnOkKeepsTheSheetOpen) {
     OpenOnPasswords(ConfigurationMode::kBackground);
     ui.saveOrDownload.fallback = SaveOrDownload::kSave;
-    Edit(1014)->setText("one");  // typed without leaving the edits
-    Edit(1105)->setText("two");
+    UserEntry()->setText("one");  // typed without leaving the edits
+    UserConfirmation()->setText("two");
     ClickOk();
     EXPECT_EQ(TakeMessages(), QStringList{"两次输入的密码不一致,请重新输入!"});
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->tabs()->currentIndex(), 1);
-    EXPECT_EQ(Edit(1014)->text(), "");
-    EXPECT_EQ(Edit(1105)->text(), "");
+    EXPECT_EQ(UserEntry()->text(), "");
+    EXPECT_EQ(UserConfirmation()->text(), "");
     EXPECT_EQ(advance().m_strUserPassword, "");  // already emptied
     EXPECT_EQ(ui.saveOrDownloadAsked, 0);        // the OK path did not run
 
@@ -89,16 +98,16 @@ TEST_F(PasswordPageTest, DisagreeingPairOnOkKeepsTheSheetOpen) {
 
 TEST_F(PasswordPageTest, OverlongEntryShowsTheWarningLineOnly) {
     OpenOnPasswords(ConfigurationMode::kBackground);
-    Enter(Edit(1014), "abcdefghijklmnopqrstu");  // 21 bytes
+    Enter(UserEntry(), "abcdefghijklmnopqrstu");  // 21 bytes
     EXPECT_EQ(Warning(), "密码不可超过20个字符！");
-    EXPECT_EQ(Edit(1014)->text(), "");
+    EXPECT_EQ(UserEntry()->text(), "");
     EXPECT_TRUE(Messages().isEmpty());
 
-    Enter(Edit(1014), "abcdefghijklmnopqrst");  // 20 bytes clear the warning
+    Enter(UserEntry(), "abcdefghijklmnopqrst");  // 20 bytes clear the warning
     EXPECT_TRUE(Warning().isEmpty());
-    Enter(Edit(1180), "一二三四五六七八九十一");  // 22 GBK bytes
+    Enter(AdminEntry(), "一二三四五六七八九十一");  // 22 GBK bytes
     EXPECT_EQ(Warning(), "密码不可超过20个字符！");
-    EXPECT_EQ(Edit(1180)->text(), "");
+    EXPECT_EQ(AdminEntry()->text(), "");
 }
 
 TEST_F(PasswordPageTest, ChangedFlagOnlyForARealChange) {
@@ -109,10 +118,10 @@ TEST_F(PasswordPageTest, ChangedFlagOnlyForARealChange) {
     const Case cases[] = {{"user1", false}, {"user2", true}};
     for (const Case& c : cases) {
         state.EnsureConfiguration().m_advance.m_strUserPassword = "user1";
-        state.configChanged = false;
+        state.configChanged = 0;
         OpenOnPasswords(ConfigurationMode::kUser);
-        Enter(Edit(1014), c.entry);
-        Enter(Edit(1105), c.entry);
+        Enter(UserEntry(), c.entry);
+        Enter(UserConfirmation(), c.entry);
         ClickTab(2);
         EXPECT_EQ(state.configChanged, c.changed) << c.entry;
         EXPECT_EQ(advance().m_strUserPassword, c.entry);

@@ -22,10 +22,10 @@ protected:
         ClickTab(2);
         ASSERT_EQ(sheet->tabs()->currentIndex(), 2);
     }
-    QLineEdit* Port() { return Control<QLineEdit>(2, 1066); }
-    QLineEdit* Period() { return Control<QLineEdit>(2, 1017); }
-    IpAddressEdit* Target() { return Control<IpAddressEdit>(2, 1019); }
-    QCheckBox* Enable() { return Control<QCheckBox>(2, 1199); }
+    QLineEdit* Port() { return reportPage()->portEdit(); }
+    QLineEdit* Period() { return reportPage()->periodEdit(); }
+    IpAddressEdit* Target() { return reportPage()->targetEdit(); }
+    QCheckBox* Enable() { return reportPage()->enableBox(); }
     IPReport& report() { return config().m_ipReport; }
 };
 
@@ -112,7 +112,7 @@ TEST_F(ReportPageTest, EmptyTargetIsNotRewrittenByShowingIt) {
     EXPECT_EQ(report().m_strIP, "");
 }
 
-TEST_F(ReportPageTest, HintsAreTheTemplateTexts) {
+TEST_F(ReportPageTest, HintsAreThePagesOwnTexts) {
     OpenOnReport();
     QStringList texts;
     for (QLabel* label : sheet->page(2)->findChildren<QLabel*>()) texts << label->text();

@@ -17,7 +17,6 @@
 #include <functional>
 
 #include "app/main_window.h"
-#include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "protocol/socket.h"
 #include "report/report_window.h"
@@ -42,17 +41,12 @@ bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
     return true;
 }
 
-template <typename T>
-T* Control(QWidget& window, int id) {
-    return window.findChild<T*>(ControlName(id));
-}
-
 QString Cell(const ReportWindow& window, int row, int column) {
     return window.model()->index(row, column).data().toString();
 }
 
 void TypePort(ReportWindow& window, const QString& text) {
-    QLineEdit* edit = Control<QLineEdit>(window, 1014);
+    QLineEdit* edit = window.portEdit();
     edit->setText(text);
     QFocusEvent focusOut(QEvent::FocusOut, Qt::TabFocusReason);
     QApplication::sendEvent(edit, &focusOut);
@@ -67,7 +61,7 @@ void SendReport(std::uint16_t port, const std::vector<std::uint8_t>& bytes) {
 // Begins listening on a port the system chooses and returns it.
 std::uint16_t BeginOnFreePort(ReportWindow& window) {
     TypePort(window, QStringLiteral("abc"));
-    Control<QPushButton>(window, 1196)->click();
+    window.beginButton()->click();
     return window.boundPort().value_or(0);
 }
 
@@ -75,11 +69,11 @@ TEST(ReportWindow, OpensIdleWithItsControlsAndColumns) {
     ReportWindow window;
     EXPECT_EQ(window.windowTitle(), QStringLiteral("IP地址报告"));
     EXPECT_FALSE(window.isModal());
-    ASSERT_NE(Control<QLineEdit>(window, 1014), nullptr);
-    EXPECT_EQ(Control<QLineEdit>(window, 1014)->text(), "16800");
+    ASSERT_NE(window.portEdit(), nullptr);
+    EXPECT_EQ(window.portEdit()->text(), "16800");
     EXPECT_EQ(window.listenerPort(), 16800);
-    QPushButton* begin = Control<QPushButton>(window, 1196);
-    QPushButton* stop = Control<QPushButton>(window, 1197);
+    QPushButton* begin = window.beginButton();
+    QPushButton* stop = window.stopButton();
     EXPECT_EQ(begin->text(), QStringLiteral("开始"));
     EXPECT_EQ(stop->text(), QStringLiteral("结束"));
     EXPECT_TRUE(begin->isDefault());
@@ -95,8 +89,8 @@ TEST(ReportWindow, OpensIdleWithItsControlsAndColumns) {
 
     const QStringList headings = {"序号", "设备名称", "IP地址", "MAC地址", "次数", "之前一次时间", "最近一次时间"};
     const int widths[] = {40, 75, 95, 115, 40, 100, 100};
-    QTableView* list = Control<QTableView>(window, 1000);
-    ASSERT_EQ(list, window.reportList());
+    QTableView* list = window.reportList();
+    ASSERT_NE(list, nullptr);
     ASSERT_EQ(window.model()->columnCount(), 7);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(window.model()->headerData(i, Qt::Horizontal).toString(), headings[i]);
@@ -120,9 +114,9 @@ TEST(ReportWindow, ReportsFillRowsCentredAndUpdateInPlace) {
     const std::uint16_t port = BeginOnFreePort(window);
     ASSERT_NE(port, 0) << "\"abc\" binds a port the system chooses";
     EXPECT_TRUE(window.listening());
-    EXPECT_FALSE(Control<QLineEdit>(window, 1014)->isEnabled());
-    EXPECT_FALSE(Control<QPushButton>(window, 1196)->isEnabled());
-    EXPECT_TRUE(Control<QPushButton>(window, 1197)->isEnabled());
+    EXPECT_FALSE(window.portEdit()->isEnabled());
+    EXPECT_FALSE(window.beginButton()->isEnabled());
+    EXPECT_TRUE(window.stopButton()->isEnabled());
 
     SendReport(port, MakeReport(MacOf(1), {127, 0, 0, 2}, "\xCD\xF8\xB9\xD8" "A"));  // "网关A"
     SendReport(port, MakeReport(MacOf(2), {127, 0, 0, 3}, "ABCDEFGHIJKLMNOPQRST"));
@@ -145,12 +139,12 @@ TEST(ReportWindow, ReportsFillRowsCentredAndUpdateInPlace) {
     EXPECT_EQ(Cell(window, 0, 2), "127.0.0.9");
 
     // Stop keeps the rows; the next Begin clears them.
-    Control<QPushButton>(window, 1197)->click();
+    window.stopButton()->click();
     EXPECT_FALSE(window.listening());
-    EXPECT_TRUE(Control<QPushButton>(window, 1196)->isEnabled());
-    EXPECT_TRUE(Control<QLineEdit>(window, 1014)->isEnabled());
+    EXPECT_TRUE(window.beginButton()->isEnabled());
+    EXPECT_TRUE(window.portEdit()->isEnabled());
     EXPECT_EQ(window.model()->rowCount(), 2);
-    Control<QPushButton>(window, 1196)->click();
+    window.beginButton()->click();
     EXPECT_TRUE(window.listening());
     WaitUntil([] { return false; }, 100);  // a late batch of the old thread must not come back
     EXPECT_EQ(window.model()->rowCount(), 0);
@@ -162,10 +156,10 @@ TEST(ReportWindow, PortInUseReturnsToIdleWithoutMessage) {
     ReportWindow window;
     window.show();
     TypePort(window, QString::number(holder.LocalEndpoint()->port));
-    Control<QPushButton>(window, 1196)->click();
+    window.beginButton()->click();
     EXPECT_FALSE(window.listening());
-    EXPECT_TRUE(Control<QPushButton>(window, 1196)->isEnabled());
-    EXPECT_FALSE(Control<QPushButton>(window, 1197)->isEnabled());
+    EXPECT_TRUE(window.beginButton()->isEnabled());
+    EXPECT_FALSE(window.stopButton()->isEnabled());
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     EXPECT_TRUE(window.findChildren<QMessageBox*>().isEmpty());
 }
@@ -186,10 +180,10 @@ TEST(ReportWindow, TwoWindowsOnTwoPortsKeepSeparateTables) {
     }));
 
     // Begin in one window clears only its own table; Stop stops only itself.
-    Control<QPushButton>(first, 1197)->click();
-    Control<QPushButton>(first, 1196)->click();
+    first.stopButton()->click();
+    first.beginButton()->click();
     EXPECT_EQ(first.model()->rowCount(), 0);
-    Control<QPushButton>(first, 1197)->click();
+    first.stopButton()->click();
     SendReport(portB, MakeReport(MacOf(1), {10, 0, 0, 4}, "second"));
     ASSERT_TRUE(WaitUntil([&] { return second.model()->rowCount() == 3; }));
     EXPECT_TRUE(second.listening());
@@ -200,7 +194,7 @@ TEST(ReportWindow, TwoWindowsOnTwoPortsKeepSeparateTables) {
 TEST(ReportWindow, SaysSoWhenTheTableIsFull) {
     ReportWindow window;
     BeginOnFreePort(window);
-    auto* note = window.findChild<QLabel*>(QStringLiteral("reportLimitNote"));
+    QLabel* note = window.limitNote();
     ASSERT_NE(note, nullptr);
     EXPECT_TRUE(note->isHidden());
     auto batch = std::make_shared<report::ReportBatch>();
@@ -217,8 +211,8 @@ TEST(ReportWindow, MainWindowOpensAnIndependentWindowPerClickAndFreesItAfterItsT
     AppState state;
     QtUserInterface ui{state};
     MainWindow main{state, ui};
-    main.button(1024)->click();
-    main.button(1024)->click();
+    main.ipReportButton()->click();
+    main.ipReportButton()->click();
     const QList<ReportWindow*> windows = main.findChildren<ReportWindow*>();
     ASSERT_EQ(windows.size(), 2);
     EXPECT_TRUE(windows[0]->isVisible());

@@ -32,11 +32,6 @@ void Type(QLineEdit* edit, const QString& text) {
     for (const QChar c : text) edit->insert(QString(c));
 }
 
-template <typename T>
-T* Control(QWidget& dialog, int id) {
-    return dialog.findChild<T*>(QStringLiteral("ctl_%1").arg(id));
-}
-
 // Runs |action| on the modal dialog of type T as soon as it is open.
 template <typename T>
 void WhenModalOpens(std::function<void(T&)> action) {
@@ -54,20 +49,20 @@ void WhenModalOpens(std::function<void(T&)> action) {
 TEST(PasswordPrompt, TextsMaskedEditAndDefaultButton) {
     PasswordDialog dialog([](const std::string&) { return false; });
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("输入密码"));
-    EXPECT_EQ(Control<QLabel>(dialog, 1128)->text(), QString::fromUtf8("连接该设备需密码验证,请输入密码:"));
-    QLineEdit* edit = Control<QLineEdit>(dialog, 1014);
+    EXPECT_EQ(dialog.promptLabel()->text(), QString::fromUtf8("连接该设备需密码验证,请输入密码:"));
+    QLineEdit* edit = dialog.passwordEdit();
     ASSERT_NE(edit, nullptr);
     EXPECT_EQ(edit->echoMode(), QLineEdit::Password);
     EXPECT_TRUE(edit->text().isEmpty());
-    EXPECT_EQ(Control<QPushButton>(dialog, 1)->text(), QString::fromUtf8("确认"));
-    EXPECT_TRUE(Control<QPushButton>(dialog, 1)->isDefault());
-    EXPECT_EQ(Control<QPushButton>(dialog, 2)->text(), QString::fromUtf8("取消"));
+    EXPECT_EQ(dialog.confirmButton()->text(), QString::fromUtf8("确认"));
+    EXPECT_TRUE(dialog.confirmButton()->isDefault());
+    EXPECT_EQ(dialog.cancelButton()->text(), QString::fromUtf8("取消"));
 }
 
 TEST(PasswordPrompt, EditTakesAtMostTwentyGbkBytes) {
     PasswordDialog dialog([](const std::string&) { return false; });
     dialog.show();
-    QLineEdit* edit = Control<QLineEdit>(dialog, 1014);
+    QLineEdit* edit = dialog.passwordEdit();
     QTest::keyClicks(edit, "abcdefghijklmnopqrstuvwxyz");
     EXPECT_EQ(edit->text(), "abcdefghijklmnopqrst");
     edit->clear();
@@ -86,9 +81,9 @@ TEST(PasswordPrompt, StaysOpenUntilAnAttemptGetsAnAnswer) {
         return static_cast<int>(typed.size()) == answerOn;
     });
     dialog.show();
-    QLineEdit* edit = Control<QLineEdit>(dialog, 1014);
+    QLineEdit* edit = dialog.passwordEdit();
     Type(edit, QString::fromUtf8("密a"));
-    QTest::mouseClick(Control<QPushButton>(dialog, 1), Qt::LeftButton);
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
     EXPECT_TRUE(dialog.isVisible());  // the failed attempt leaves it open
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
@@ -100,10 +95,10 @@ TEST(PasswordPrompt, StaysOpenUntilAnAttemptGetsAnAnswer) {
 TEST(PasswordPrompt, CancelEmptiesThePassword) {
     PasswordDialog dialog([](const std::string&) { return false; });
     dialog.show();
-    QTest::keyClicks(Control<QLineEdit>(dialog, 1014), "pw");
-    QTest::mouseClick(Control<QPushButton>(dialog, 1), Qt::LeftButton);
+    QTest::keyClicks(dialog.passwordEdit(), "pw");
+    QTest::mouseClick(dialog.confirmButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.password(), "pw");
-    QTest::mouseClick(Control<QPushButton>(dialog, 2), Qt::LeftButton);
+    QTest::mouseClick(dialog.cancelButton(), Qt::LeftButton);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(dialog.password(), "");
 }
@@ -111,17 +106,17 @@ TEST(PasswordPrompt, CancelEmptiesThePassword) {
 TEST(RemoteResetDialog, TextsAndEnterCancels) {
     RemoteResetDialog dialog;
     EXPECT_EQ(dialog.windowTitle(), QString::fromUtf8("远程复位"));
-    EXPECT_EQ(Control<QLabel>(dialog, 1172)->text(), QString::fromUtf8("是否复位远程设备?"));
-    EXPECT_EQ(Control<QPushButton>(dialog, 1)->text(), QString::fromUtf8("确定"));
-    EXPECT_EQ(Control<QPushButton>(dialog, 2)->text(), QString::fromUtf8("取消"));
-    EXPECT_TRUE(Control<QPushButton>(dialog, 2)->isDefault());
+    EXPECT_EQ(dialog.questionLabel()->text(), QString::fromUtf8("是否复位远程设备?"));
+    EXPECT_EQ(dialog.resetButton()->text(), QString::fromUtf8("确定"));
+    EXPECT_EQ(dialog.cancelButton()->text(), QString::fromUtf8("取消"));
+    EXPECT_TRUE(dialog.cancelButton()->isDefault());
     dialog.show();
     QTest::keyClick(&dialog, Qt::Key_Return);
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
 
     RemoteResetDialog confirmed;
     confirmed.show();
-    QTest::mouseClick(Control<QPushButton>(confirmed, 1), Qt::LeftButton);
+    QTest::mouseClick(confirmed.resetButton(), Qt::LeftButton);
     EXPECT_EQ(confirmed.result(), QDialog::Accepted);
 }
 
@@ -129,7 +124,7 @@ TEST(RemoteResetDialog, QtUserInterfaceAsksWithIt) {
     AppState state;
     QtUserInterface ui(state);
     WhenModalOpens<RemoteResetDialog>(
-        [](RemoteResetDialog& d) { QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton); });
+        [](RemoteResetDialog& d) { QTest::mouseClick(d.resetButton(), Qt::LeftButton); });
     EXPECT_TRUE(ui.ConfirmRemoteReset());
     WhenModalOpens<RemoteResetDialog>([](RemoteResetDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
     EXPECT_FALSE(ui.ConfirmRemoteReset());
@@ -188,8 +183,8 @@ protected:
 
 TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
     WhenModalOpens<PasswordDialog>([](PasswordDialog& d) {
-        QTest::keyClicks(Control<QLineEdit>(d, 1014), "pw");
-        QTest::mouseClick(Control<QPushButton>(d, 1), Qt::LeftButton);
+        QTest::keyClicks(d.passwordEdit(), "pw");
+        QTest::mouseClick(d.confirmButton(), Qt::LeftButton);
     });
     QTableWidget* list = window.deviceList();
     emit list->cellDoubleClicked(0, 1);
@@ -202,7 +197,7 @@ TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
 }
 
 TEST_F(ConfigurationButtons, BackgroundButtonReadsTheBackgroundBlock) {
-    QTest::mouseClick(window.button(1021), Qt::LeftButton);
+    QTest::mouseClick(window.backgroundConfigurationButton(), Qt::LeftButton);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_BACKGROUND), 1);
     EXPECT_EQ(sheetCaption, QString::fromUtf8("后台参数配置"));
     EXPECT_EQ(sheetMode, ConfigurationMode::kBackground);

@@ -8,11 +8,14 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
@@ -23,10 +26,16 @@
 #include <memory>
 
 #include "flow/app_state.h"
-#include "res/text_ids.h"
-#include "widgets/qt_text.h"
+#include "editor/background_page.h"
 #include "editor/configuration_sheet.h"
+#include "editor/ethernet_page.h"
+#include "editor/password_page.h"
+#include "editor/report_page.h"
 #include "editor/sheet_page.h"
+#include "res/text_ids.h"
+#include "widgets/focus_checked_edit.h"
+#include "widgets/ip_address_edit.h"
+#include "widgets/qt_text.h"
 #include "gui/support/message_box_catcher.h"
 #include "support/scripted_user_interface.h"
 
@@ -46,7 +55,10 @@ protected:
     void Open(ConfigurationMode mode) {
         state.configMode = mode;
         state.EnsureConfiguration();
-        if (state.configCaption.empty()) state.configCaption = Text(mode == ConfigurationMode::kUser ? text::kUserConfiguration : text::kBackgroundConfiguration);
+        if (state.configCaption.empty()) {
+            state.configCaption = Text(mode == ConfigurationMode::kUser ? text::kUserConfiguration
+                                                                        : text::kBackgroundConfiguration);
+        }
         sheet = std::make_unique<ConfigurationSheet>(state, ui);
         sheet->SetHelpAction([this] { ++helpRequests; });
         catcher.SetWindow(sheet.get());
@@ -56,14 +68,12 @@ protected:
 
     CConfiguration& config() { return *state.configuration; }
 
-    // The control |id| of page |pageIndex| (ids repeat across pages).
-    template <typename Widget>
-    Widget* Control(int pageIndex, int id) {
-        auto* widget = sheet->page(pageIndex)->findChild<Widget*>(ControlName(id));
-        EXPECT_NE(widget, nullptr) << "control " << id;
-        return widget;
-    }
-    QPushButton* Button(int id) { return sheet->findChild<QPushButton*>(ControlName(id)); }
+    // The pages in the order of their tabs; the background page exists in
+    // background configuration only.
+    EthernetPage* ethernetPage() { return PageAt<EthernetPage>(0); }
+    PasswordPage* passwordPage() { return PageAt<PasswordPage>(1); }
+    ReportPage* reportPage() { return PageAt<ReportPage>(2); }
+    BackgroundPage* backgroundPage() { return PageAt<BackgroundPage>(3); }
 
     void EnsureActive() {
         QApplication::processEvents();
@@ -117,7 +127,8 @@ protected:
         QTest::mouseClick(button, Qt::LeftButton, {}, point);
         QApplication::processEvents();
     }
-    void ClickOk() { Click(Button(1)); }
+    void ClickOk() { Click(sheet->okButton()); }
+    void ClickCancel() { Click(sheet->cancelButton()); }
 
     // The texts of the messages the pages showed through the user interface,
     // oldest first; TakeMessages empties the list.
@@ -131,7 +142,6 @@ protected:
         ui.messages.clear();
         return texts;
     }
-    void ClickCancel() { Click(Button(2)); }
 
     std::filesystem::path saveFile_ = std::filesystem::temp_directory_path() /
                                       ("kvr-sheet-" + std::to_string(::getpid()) + ".inf");
@@ -140,6 +150,14 @@ protected:
     MessageBoxCatcher catcher;
     std::unique_ptr<ConfigurationSheet> sheet;
     int helpRequests = 0;
+
+private:
+    template <typename Page>
+    Page* PageAt(int index) {
+        auto* page = qobject_cast<Page*>(sheet->page(index));
+        EXPECT_NE(page, nullptr) << "tab " << index;
+        return page;
+    }
 };
 
 }  // namespace kvr::test
