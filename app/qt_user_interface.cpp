@@ -10,7 +10,13 @@
 
 namespace kvr {
 
-void QtUserInterface::ShowMessage(TextId id) { ShowKvrMessage(parent_, Tr(id)); }
+void QtUserInterface::ShowMessage(TextId id) {
+    // A message about a field of the sheet (or of any other open dialog)
+    // belongs over that dialog; one from the main window's own commands over
+    // the main window.
+    QWidget* modal = QApplication::activeModalWidget();
+    ShowKvrMessage(modal != nullptr ? modal : parent_.data(), Tr(id));
+}
 
 void QtUserInterface::RunBlocking(const std::function<void()>& step) {
     // The step runs on a worker thread while this thread keeps painting; user

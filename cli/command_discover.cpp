@@ -55,7 +55,7 @@ std::string DeviceJson(const CEquipment& device) {
 
 std::string Heading() {
     std::string line;
-    for (TextId id = text::kListNumber; id <= text::kListNumber + 6; ++id) {
+    for (const TextId id : text::kDeviceListHeadings) {
         if (!line.empty()) line += '\t';
         line += TextUtf8(id);
     }

@@ -3,6 +3,8 @@
 // in text_table_entries.inc; several ids carry the same text on purpose (each
 // place of the program has its own entry).
 
+#include <array>
+
 #include "res/text_table.h"
 
 namespace kvr::text {
@@ -16,6 +18,9 @@ inline constexpr TextId kListAddress = 4004;        // "IP地址"
 inline constexpr TextId kListMac = 4005;            // "MAC地址"
 inline constexpr TextId kListFirmware = 4006;       // "固件版本"
 inline constexpr TextId kListPassword = 4007;       // "密码设置", last of the list's headings
+// The device list's headings, left to right.
+inline constexpr std::array<TextId, 7> kDeviceListHeadings = {
+    kListNumber, kListName, kListModel, kListAddress, kListMac, kListFirmware, kListPassword};
 inline constexpr TextId kPasswordYesRowCheck = 4010;  // "有", compared on a row click
 inline constexpr TextId kOtherDevice = 8000;        // "其它设备"
 inline constexpr TextId kUnsupportedBroadcast = 8001;  // "不支持设备"

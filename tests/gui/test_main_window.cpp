@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
@@ -127,6 +128,40 @@ TEST(MessageBox, EveryMessageIsCaptionedKvr508) {
     ui.ShowMessage(text::kFileNotFound);
     EXPECT_EQ(caption, "KVR-508");
     EXPECT_EQ(text, "文件不存在!");
+}
+
+// A message shown while a dialog (the sheet, a prompt) is open belongs over
+// that dialog, not behind it over the main window.
+TEST(MessageBox, OwnedByTheOpenDialogOrElseTheMainWindow) {
+    AppState state;
+    QtUserInterface ui(state);
+    QWidget mainWindow;
+    ui.SetParentWindow(&mainWindow);
+    QDialog dialog(&mainWindow);
+
+    QWidget* ownerDuringDialog = nullptr;
+    QTimer::singleShot(0, [&] {
+        QTimer::singleShot(0, [&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            ASSERT_NE(box, nullptr);
+            ownerDuringDialog = box->parentWidget();
+            box->accept();
+        });
+        ui.ShowMessage(text::kWrongPassword);
+        dialog.reject();
+    });
+    dialog.exec();
+    EXPECT_EQ(ownerDuringDialog, &dialog);
+
+    QWidget* ownerWithoutDialog = nullptr;
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ASSERT_NE(box, nullptr);
+        ownerWithoutDialog = box->parentWidget();
+        box->accept();
+    });
+    ui.ShowMessage(text::kWrongPassword);
+    EXPECT_EQ(ownerWithoutDialog, &mainWindow);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 
 #include "protocol/frame.h"
 #include "protocol/tcp_exchange.h"
+#include "res/text_ids.h"
 
 namespace kvr::proto {
 namespace {
@@ -150,10 +151,10 @@ TEST(TcpExchange, AnswerTimesOutWhenThePeerIsSilent) {
 TEST(TcpExchange, RefusedConnectFailsAtOnceWithTheCallersMessage) {
     net::Socket socket;
     const auto start = Clock::now();
-    const Outcome outcome = OpenAndConnect("127.0.0.9", 4019, socket);
+    const Outcome outcome = OpenAndConnect("127.0.0.9", text::kReadNotConnected, socket);
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_EQ(outcome.step, Step::kConnect);
-    EXPECT_EQ(outcome.message, 4019);
+    EXPECT_EQ(outcome.message, text::kReadNotConnected);
     EXPECT_FALSE(socket.valid());
 }
 
@@ -183,10 +184,10 @@ TEST(TcpExchange, ConnectThatNeverCompletesGivesUpAtTheBound) {
     timeouts.connect = 400ms;
     net::Socket socket;
     const auto start = Clock::now();
-    const Outcome outcome = OpenAndConnect("127.0.0.5", 4019, socket, timeouts);
+    const Outcome outcome = OpenAndConnect("127.0.0.5", text::kReadNotConnected, socket, timeouts);
     const auto waited = Clock::now() - start;
     EXPECT_EQ(outcome.step, Step::kConnect);
-    EXPECT_EQ(outcome.message, 4019);
+    EXPECT_EQ(outcome.message, text::kReadNotConnected);
     EXPECT_FALSE(socket.valid());
     EXPECT_GE(waited, timeouts.connect - 100ms);
     EXPECT_LT(waited, timeouts.connect + 2s);
@@ -206,7 +207,7 @@ TEST(TcpExchange, ConnectedSocketHasTheIoTimeOuts) {
     ExchangeTimeouts timeouts;
     timeouts.io = 400ms;
     net::Socket socket;
-    ASSERT_TRUE(OpenAndConnect("127.0.0.6", 4019, socket, timeouts).ok());
+    ASSERT_TRUE(OpenAndConnect("127.0.0.6", text::kReadNotConnected, socket, timeouts).ok());
     net::Socket server = listener.Accept(1000ms);
     ASSERT_TRUE(server.valid());
     const auto start = Clock::now();

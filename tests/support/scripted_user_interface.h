@@ -13,7 +13,7 @@
 //   ui.reset.queue = {true};              // OK in the first reset confirmation
 //   ui.saveOrDownload.fallback = SaveOrDownload::kSave;  // in every save-or-download choice
 //   ReadSelectedGateway(state, ui, ConfigurationMode::kUser);
-//   EXPECT_EQ(ui.messages, (std::vector<TextId>{4014}));
+//   EXPECT_EQ(ui.messages, (std::vector<TextId>{text::kWrongPassword}));
 
 #include <deque>
 #include <functional>
