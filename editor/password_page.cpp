@@ -25,6 +25,19 @@ QLabel* Label(QWidget* parent, const char* text) {
     return new QLabel(QString::fromUtf8(text), parent);
 }
 
+// Fills |group| with a labelled password edit and, below it, the edit that
+// confirms it.
+void LayOutPasswordPair(QGroupBox* group, const char* label, FocusCheckedEdit*& entry,
+                        FocusCheckedEdit*& confirmation) {
+    entry = PasswordEdit(group);
+    confirmation = PasswordEdit(group);
+    auto* grid = new QGridLayout(group);
+    grid->addWidget(Label(group, label), 0, 0);
+    grid->addWidget(entry, 0, 1);
+    grid->addWidget(Label(group, "确认密码"), 1, 0);
+    grid->addWidget(confirmation, 1, 1);
+}
+
 }  // namespace
 
 PasswordPage::PasswordPage(AppState& state, UserInterface& ui, QWidget* parent)
@@ -35,22 +48,10 @@ PasswordPage::PasswordPage(AppState& state, UserInterface& ui, QWidget* parent)
     auto* notice = Label(this, "注意：密码不可超过20个字符！");
 
     auto* userGroup = new QGroupBox(this);
-    user_.entryEdit = PasswordEdit(userGroup);
-    user_.confirmEdit = PasswordEdit(userGroup);
-    auto* userGrid = new QGridLayout(userGroup);
-    userGrid->addWidget(Label(userGroup, "用户密码"), 0, 0);
-    userGrid->addWidget(user_.entryEdit, 0, 1);
-    userGrid->addWidget(Label(userGroup, "确认密码"), 1, 0);
-    userGrid->addWidget(user_.confirmEdit, 1, 1);
+    LayOutPasswordPair(userGroup, "用户密码", user_.entryEdit, user_.confirmEdit);
 
     adminGroup_ = new QGroupBox(this);
-    admin_.entryEdit = PasswordEdit(adminGroup_);
-    admin_.confirmEdit = PasswordEdit(adminGroup_);
-    auto* adminGrid = new QGridLayout(adminGroup_);
-    adminGrid->addWidget(Label(adminGroup_, "管理员密码"), 0, 0);
-    adminGrid->addWidget(admin_.entryEdit, 0, 1);
-    adminGrid->addWidget(Label(adminGroup_, "确认密码"), 1, 0);
-    adminGrid->addWidget(admin_.confirmEdit, 1, 1);
+    LayOutPasswordPair(adminGroup_, "管理员密码", admin_.entryEdit, admin_.confirmEdit);
 
     lengthWarning_ = new QLabel(this);
 
