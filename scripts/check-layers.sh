@@ -7,26 +7,20 @@ set -eu
 cd "$(dirname "$0")/.."
 
 # folder: the folders its files may include (besides the standard library,
-# system headers and, for the Qt folders, Qt).
+# system headers and, for the Qt folders, Qt), as the kvr_layer() calls of
+# the CMakeLists.txt files give each layer's include path. The build itself
+# refuses an include outside that path; this check also covers code that this
+# machine does not compile (such as the Windows branches).
+layer_calls=$(grep -h '^[[:space:]]*kvr_layer(' */CMakeLists.txt */*/CMakeLists.txt |
+    sed 's/^[[:space:]]*kvr_layer(\([^)]*\)).*/\1/')
 allowed() {
-    case $1 in
-        res) echo "res" ;;
-        model) echo "model res" ;;
-        protocol) echo "protocol model res" ;;
-        flow) echo "flow protocol model res" ;;
-        report/core) echo "report/core protocol model res" ;;
-        sim) echo "sim protocol model res" ;;
-        cli) echo "cli flow report/core protocol model res" ;;
-        widgets) echo "widgets flow protocol model res" ;;
-        editor) echo "editor widgets flow protocol model res" ;;
-        report) echo "report report/core widgets flow protocol model res" ;;
-        app) echo "app editor report report/core widgets flow protocol model res" ;;
-    esac
+    echo "$layer_calls" | awk -v folder="$1" '$2 == folder { $1 = ""; print }'
 }
 qt_free="res model protocol flow report/core sim cli"
 
 failures=0
-for folder in res model protocol flow report/core sim cli widgets editor report app; do
+folders=$(echo "$layer_calls" | awk '{ print $2 }')
+for folder in $folders; do
     for file in "$folder"/*.h "$folder"/*.cpp "$folder"/*.inc; do
         [ -f "$file" ] || continue
         includes=$(sed -n 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"\([^"]*\)".*/\1/p' "$file")
@@ -38,7 +32,7 @@ for folder in res model protocol flow report/core sim cli widgets editor report 
                 [ "$target" = "$permitted" ] && ok=1
             done
             if [ "$ok" = 0 ]; then
-                echo "$file includes $included: $folder may include only $(allowed "$folder")"
+                echo "$file includes $included: $folder may include only$(allowed "$folder")"
                 failures=$((failures + 1))
             fi
         done
