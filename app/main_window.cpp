@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_dialog.h"
+#include "app/interface_language.h"
 #include "flow/device_selection.h"
 #include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
@@ -90,13 +91,16 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
 
     // The About entry lives in an application menu of its own.
     auto* menuBar = new QMenuBar(this);
-    const QString aboutText = QString::fromUtf8(StringResourceUtf8(text::kStrAboutMenu).data());
+    const std::string_view aboutUtf8 = StringResourceUtf8(text::kStrAboutMenu);
+    const QString aboutText =
+        QString::fromUtf8(aboutUtf8.data(), static_cast<qsizetype>(aboutUtf8.size()));
     if (!aboutText.isEmpty()) {
         QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
         QAction* about = menu->addAction(aboutText);
         about->setObjectName(QStringLiteral("aboutAction"));
         connect(about, &QAction::triggered, this, &MainWindow::OnAbout);
     }
+    AddLanguageMenu(*menuBar, this);
 
     auto* layout = new QGridLayout(this);
     layout->setMenuBar(menuBar);
