@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -45,9 +47,14 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     QStringList headings;
     for (const ColumnSpec& column : kColumns) headings << Tr(column.heading);
     list_->setHorizontalHeaderLabels(headings);
+    // Each column at least as wide as its heading in the interface language.
+    int listWidth = 0;
     for (int i = 0; i < list_->columnCount(); ++i) {
-        list_->setColumnWidth(i, kColumns[i].width);
+        const int headingWidth =
+            list_->horizontalHeader()->fontMetrics().horizontalAdvance(headings[i]) + 14;
+        list_->setColumnWidth(i, std::max(kColumns[i].width, headingWidth));
         list_->horizontalHeaderItem(i)->setTextAlignment(Qt::AlignCenter);
+        listWidth += list_->columnWidth(i);
     }
     list_->verticalHeader()->setVisible(false);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -110,7 +117,7 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
 
     SetConfigurationButtonsEnabled(false);
     openButton_->setEnabled(true);
-    resize(680, 360);
+    resize(std::max(680, listWidth + 240), 360);
     ui_.SetParentWindow(this);
 }
 
