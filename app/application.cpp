@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 
+#include "app/interface_language.h"
 #include "widgets/help.h"
 
 namespace kvr {
@@ -28,6 +29,8 @@ QIcon MakeApplicationIcon() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("KVR-508"));
+    SetLanguage(StartLanguage());
+    InstallQtTranslations(*this, CurrentLanguage());
     setWindowIcon(MakeApplicationIcon());
     installEventFilter(this);
 }

@@ -1,6 +1,8 @@
 #pragma once
-// Application: the application object. It routes every help request (F1 in
-// any window) to the user manual and gives the program its icon.
+// Application: the application object. It chooses the interface language
+// (the saved choice, else the locale) with Qt's own translations for it,
+// routes every help request (F1 in any window) to the user manual of that
+// language and gives the program its icon.
 
 #include <QApplication>
 

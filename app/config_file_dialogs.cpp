@@ -1,12 +1,11 @@
 #include "app/config_file_dialogs.h"
 
 #include "app/qt_user_interface.h"
+#include "res/text_ids.h"
+#include "widgets/qt_text.h"
 
 namespace kvr {
 namespace {
-
-const QString kConfigFilter = QStringLiteral("Config File (*.inf)");
-const QString kAllFilter = QStringLiteral("All File (*.*)");
 
 void SetUpCommon(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
@@ -27,7 +26,7 @@ void SetUpSaveConfigDialog(QFileDialog& dialog) {
     dialog.setObjectName(QStringLiteral("SaveConfigDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kConfigFilter});
+    dialog.setNameFilters({Tr(text::kConfigFileFilter)});
     dialog.setOption(QFileDialog::DontConfirmOverwrite, false);
 }
 
@@ -36,7 +35,7 @@ void SetUpOpenConfigDialog(QFileDialog& dialog) {
     dialog.setObjectName(QStringLiteral("OpenConfigDialog"));
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::AnyFile);
-    dialog.setNameFilters({kConfigFilter, kAllFilter});
+    dialog.setNameFilters({Tr(text::kConfigFileFilter), Tr(text::kAllFilesFilter)});
 }
 
 std::optional<std::string> QtUserInterface::ChooseSaveFileName() {

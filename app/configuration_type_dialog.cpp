@@ -14,15 +14,13 @@ namespace kvr {
 
 ConfigurationTypeDialog::ConfigurationTypeDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("ConfigurationTypeDialog"));
-    // The caption and the label are the dialog's own texts; the items come
-    // from the text table.
-    setWindowTitle(QStringLiteral("选择配置方式"));
-    auto* label = new QLabel(QStringLiteral("参数配置方式："), this);
+    setWindowTitle(Tr(text::kTypeDialogTitle));
+    auto* label = new QLabel(Tr(text::kTypeDialogLabel), this);
     combo_ = new QComboBox(this);
     combo_->addItem(Tr(text::kTypeUserItem));
     combo_->addItem(Tr(text::kTypeBackgroundItem));
     combo_->setCurrentIndex(0);
-    buttons_ = MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
+    buttons_ = MakeDialogButtons(this, Tr(text::kTypeDialogOk), Tr(text::kTypeDialogCancel));
 
     auto* row = new QHBoxLayout;
     row->addWidget(label);

@@ -1,5 +1,7 @@
 #include "app/main_window.h"
 
+#include <algorithm>
+
 #include <QGridLayout>
 #include <QHeaderView>
 #include <QMenuBar>
@@ -8,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_dialog.h"
+#include "app/interface_language.h"
 #include "flow/device_selection.h"
 #include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
@@ -44,9 +47,14 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     QStringList headings;
     for (const ColumnSpec& column : kColumns) headings << Tr(column.heading);
     list_->setHorizontalHeaderLabels(headings);
+    // Each column at least as wide as its heading in the interface language.
+    int listWidth = 0;
     for (int i = 0; i < list_->columnCount(); ++i) {
-        list_->setColumnWidth(i, kColumns[i].width);
+        const int headingWidth =
+            list_->horizontalHeader()->fontMetrics().horizontalAdvance(headings[i]) + 14;
+        list_->setColumnWidth(i, std::max(kColumns[i].width, headingWidth));
         list_->horizontalHeaderItem(i)->setTextAlignment(Qt::AlignCenter);
+        listWidth += list_->columnWidth(i);
     }
     list_->verticalHeader()->setVisible(false);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -90,13 +98,16 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
 
     // The About entry lives in an application menu of its own.
     auto* menuBar = new QMenuBar(this);
-    const QString aboutText = QString::fromUtf8(StringResourceUtf8(text::kStrAboutMenu).data());
+    const std::string_view aboutUtf8 = StringResourceUtf8(text::kStrAboutMenu);
+    const QString aboutText =
+        QString::fromUtf8(aboutUtf8.data(), static_cast<qsizetype>(aboutUtf8.size()));
     if (!aboutText.isEmpty()) {
         QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
         QAction* about = menu->addAction(aboutText);
         about->setObjectName(QStringLiteral("aboutAction"));
         connect(about, &QAction::triggered, this, &MainWindow::OnAbout);
     }
+    AddLanguageMenu(*menuBar, this);
 
     auto* layout = new QGridLayout(this);
     layout->setMenuBar(menuBar);
@@ -106,7 +117,7 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
 
     SetConfigurationButtonsEnabled(false);
     openButton_->setEnabled(true);
-    resize(680, 360);
+    resize(std::max(680, listWidth + 240), 360);
     ui_.SetParentWindow(this);
 }
 

@@ -9,17 +9,17 @@
 
 #include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
+#include "res/text_ids.h"
 
 namespace kvr {
 
 SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SaveChangesDialog"));
-    // The dialog's own texts; they are not in the text table.
-    setWindowTitle(QStringLiteral("提示"));
+    setWindowTitle(Tr(text::kSaveChangesTitle));
     auto* icon = new QLabel(this);
     icon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxQuestion).pixmap(32, 32));
-    auto* question = new QLabel(QStringLiteral("配置已更改，是否保存配置？"), this);
-    buttons_ = MakeDialogButtons(this, QStringLiteral("是(&Y)"), QStringLiteral("否(&N)"));
+    auto* question = new QLabel(Tr(text::kSaveChangesQuestion), this);
+    buttons_ = MakeDialogButtons(this, Tr(text::kSaveChangesYes), Tr(text::kSaveChangesNo));
     buttons_.reject->setAutoDefault(false);
 
     auto* message = new QHBoxLayout;

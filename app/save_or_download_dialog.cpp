@@ -9,15 +9,16 @@
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
+#include "res/text_ids.h"
 
 namespace kvr {
 
 SaveOrDownloadDialog::SaveOrDownloadDialog(bool downloadAllowed, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SaveOrDownloadDialog"));
     setWindowTitle(kMessageCaption);
-    // The dialog's own texts, in the order of choice().
-    const QString texts[] = {QStringLiteral("保存"), QStringLiteral("下载"),
-                             QStringLiteral("下载并保存")};
+    // The choices, in the order of choice().
+    const QString texts[] = {Tr(text::kSaveChoice), Tr(text::kDownloadChoice),
+                             Tr(text::kDownloadAndSaveChoice)};
 
     group_ = new QButtonGroup(this);
     auto* choices = new QVBoxLayout;
@@ -31,7 +32,7 @@ SaveOrDownloadDialog::SaveOrDownloadDialog(bool downloadAllowed, QWidget* parent
     group_->button(choice_)->setChecked(true);
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { choice_ = id; });
 
-    buttons_ = MakeDialogButtons(this, QStringLiteral("确定"), QStringLiteral("取消"));
+    buttons_ = MakeDialogButtons(this, Tr(text::kSaveOrDownloadOk), Tr(text::kSaveOrDownloadCancel));
 
     auto* buttons = new QVBoxLayout;
     buttons->addWidget(buttons_.accept);

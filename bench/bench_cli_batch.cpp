@@ -65,7 +65,7 @@ std::vector<std::uint8_t> MakeFile(const std::filesystem::path& path, const std:
     std::ostringstream bytes;
     bytes << file.rdbuf();
     kvr::CConfiguration reread;
-    const int mode = kvr::ReadInf(bytes.str(), kvr::ChineseFileLabels(), reread);
+    const int mode = kvr::ReadInf(bytes.str(), reread);
     const std::vector<std::uint8_t> request = kvr::proto::BuildWriteRequest(reread, mode);
     return {request.begin() + 8, request.end()};
 }

@@ -66,6 +66,36 @@ ParseResult ParseArguments(const std::vector<std::string>& args,
     return {std::move(parsed), {}};
 }
 
+LanguageChoice TakeLanguageOption(std::vector<std::string>& words) {
+    LanguageChoice choice{LanguageFromEnvironment(), {}};
+    for (std::size_t i = 0; i < words.size() && words[i] != "--";) {
+        std::optional<std::string> value;
+        std::size_t taken = 1;
+        if (words[i] == "--lang") {
+            if (i + 1 >= words.size()) {
+                choice.error = "option --lang needs a value (zh or en)";
+                words.erase(words.begin() + static_cast<std::ptrdiff_t>(i));
+                return choice;
+            }
+            value = words[i + 1];
+            taken = 2;
+        } else if (words[i].rfind("--lang=", 0) == 0) {
+            value = words[i].substr(7);
+        } else {
+            ++i;
+            continue;
+        }
+        const auto begin = words.begin() + static_cast<std::ptrdiff_t>(i);
+        words.erase(begin, begin + static_cast<std::ptrdiff_t>(taken));
+        if (const auto language = ParseLanguageCode(*value)) {
+            choice.language = *language;
+        } else {
+            choice.error = "option --lang takes zh or en, not " + *value;
+        }
+    }
+    return choice;
+}
+
 std::optional<int> ParseBoundedInt(const std::string& text, int low, int high) {
     int value = 0;
     const char* end = text.data() + text.size();

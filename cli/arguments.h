@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "res/language.h"
+
 namespace kvr::cli {
 
 struct OptionSpec {
@@ -36,6 +38,16 @@ struct ParseResult {
 // always known.
 ParseResult ParseArguments(const std::vector<std::string>& args,
                            std::initializer_list<OptionSpec> options);
+
+// The interface language of a run: "--lang zh|en" (or --lang=...) anywhere
+// before "--" chooses it and is taken out of |words|; without it the locale
+// rule decides (LC_ALL, LC_MESSAGES, LANG). |error| says why a --lang was
+// refused (then the locale's language is given).
+struct LanguageChoice {
+    Language language = Language::kEnglish;
+    std::string error;
+};
+LanguageChoice TakeLanguageOption(std::vector<std::string>& words);
 
 // A whole decimal number in [low, high]; nullopt otherwise.
 std::optional<int> ParseBoundedInt(const std::string& text, int low, int high);

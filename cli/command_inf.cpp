@@ -42,7 +42,7 @@ int Show(const ParsedArguments& arguments) {
     const std::string& file = arguments.positional[1];
     // An empty name is no file, and nothing is said about it.
     if (file.empty()) return Fail({OperationStep::kOpen, kNoMessage}, file);
-    const OpenedFile opened = OpenConfigurationFile(file, ChineseFileLabels());
+    const OpenedFile opened = OpenConfigurationFile(file);
     if (!opened.outcome.ok()) return Fail(opened.outcome, file);
 
     const CConfiguration& configuration = *opened.configuration;
@@ -73,7 +73,7 @@ int New(const ParsedArguments& arguments) {
     const std::unique_ptr<CConfiguration> configuration = NewConfiguration(*mode);
     const OperationOutcome saved =
         SaveConfigurationFile(*output, *configuration, FileHeader({}, -1, *mode, *configuration),
-                              ChineseFileLabels());
+                              InterfaceFileLabels());
     if (!saved.ok()) return Fail(saved, *output);
     return kExitSuccess;
 }

@@ -75,7 +75,7 @@ GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
     if (outputPattern) {
         const std::string path = OutputPathFor(*outputPattern, address);
         const OperationOutcome saved =
-            SaveConfigurationFile(path, configuration, header, ChineseFileLabels());
+            SaveConfigurationFile(path, configuration, header, InterfaceFileLabels());
         if (!saved.ok()) return FailureOf(address, saved, "save", silentFailure);
         result.ok = true;
         result.message = "saved " + path;

@@ -52,7 +52,7 @@ GatewayResult WriteOne(const std::string& address, const std::string& file, bool
     if (ForbidsOpeningFiles(record)) {
         return Failure(address, "open", std::string(TextUtf8(text::kRemoteForbiddenMessage)));
     }
-    const OpenedFile opened = OpenConfigurationFile(file, ChineseFileLabels());
+    const OpenedFile opened = OpenConfigurationFile(file);
     if (!opened.outcome.ok()) {
         return FailureOf(address, opened.outcome, "open", "the file could not be opened");
     }

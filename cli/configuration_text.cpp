@@ -4,8 +4,46 @@
 #include "model/file_labels.h"
 #include "model/inf_writer.h"
 #include "res/gbk.h"
+#include "res/text_ids.h"
+#include "res/text_table.h"
 
 namespace kvr::cli {
+
+namespace {
+
+// The file's labels and coded values, which the file holds in Chinese in
+// every interface language; the terminal shows them in the interface language.
+constexpr TextId kFileLabels[] = {
+    text::kInfFlagLabel,          text::kInfProductNameLabel,   text::kInfModelCodeLabel,
+    text::kInfFirmwareLabel,      text::kInfFileVersionLabel,   text::kInfNetworkNameLabel,
+    text::kInfIpModeLabel,        text::kInfIpLabel,            text::kInfMaskLabel,
+    text::kInfGatewayLabel,       text::kInfReportSwitchLabel,  text::kInfReportIpLabel,
+    text::kInfReportPortLabel,    text::kInfReportPeriodLabel,  text::kInfConfigMethodLabel,
+    text::kInfWorkModeLabel,      text::kInfResponseTimeoutLabel, text::kInfFrameIntervalLabel,
+    text::kInfInputBytesLabel,    text::kInfOutputBytesLabel,   text::kInfIgnoreUnitIdLabel,
+    text::kInfUnitIdLabel};
+constexpr TextId kFileCodedValues[] = {
+    text::kInfStaticValue,  text::kInfUserModeValue, text::kInfBackgroundModeValue,
+    text::kInfPcSoftwareValue, text::kInfUartValue,  text::kInfRtuModeValue,
+    text::kInfCustomModeValue};
+
+std::string WithoutLayout(std::string text) {
+    while (!text.empty() && (text.back() == '\t' || text.back() == '\n')) text.pop_back();
+    return text;
+}
+
+// |gbk| from the file as UTF-8; one of |words| in the interface language.
+template <std::size_t N>
+std::string Shown(const std::string& gbk, const TextId (&words)[N]) {
+    for (const TextId id : words) {
+        if (WithoutLayout(Text(id, Language::kChinese)) == gbk) {
+            return WithoutLayout(std::string(TextUtf8(id)));
+        }
+    }
+    return GbkToUtf8(gbk);
+}
+
+}  // namespace
 
 InfHeader FileHeader(const DeviceList& devices, int row, ConfigurationMode mode,
                      const CConfiguration& configuration) {
@@ -16,7 +54,7 @@ InfHeader FileHeader(const DeviceList& devices, int row, ConfigurationMode mode,
 
 std::vector<ConfigurationEntry> ConfigurationEntries(const CConfiguration& configuration,
                                                      const InfHeader& header) {
-    const FileLabels labels = ChineseFileLabels();
+    const FileLabels labels = InterfaceFileLabels();
     const std::string file = WriteInf(configuration, header, labels);
 
     std::vector<ConfigurationEntry> entries;
@@ -37,7 +75,8 @@ std::vector<ConfigurationEntry> ConfigurationEntries(const CConfiguration& confi
         }
         const bool password = entry.label == labels.userPassword || entry.label == labels.adminPassword;
         if (password && !entry.value.empty()) entry.value = kMaskedPassword;
-        entries.push_back({GbkToUtf8(entry.label), password ? entry.value : GbkToUtf8(entry.value)});
+        entries.push_back({Shown(entry.label, kFileLabels),
+                           password ? entry.value : Shown(entry.value, kFileCodedValues)});
     }
     return entries;
 }

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include "cli/arguments.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
@@ -41,7 +42,9 @@ std::string Help() {
     }
     text +=
         "\n"
-        "kvr-508-cli COMMAND --help describes each command. Passwords are read\n"
+        "kvr-508-cli COMMAND --help describes each command. --lang zh|en chooses\n"
+        "the language of headings and messages (default: Chinese when LC_ALL,\n"
+        "LC_MESSAGES or LANG starts with zh, else English). Passwords are read\n"
         "from standard input (--password-stdin), never from the command line.\n"
         "Exit status: 0 success, 1 an operation failed, 2 bad usage.\n";
     return text;
@@ -50,7 +53,14 @@ std::string Help() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Words words(argv + 1, argv + argc);
+    Words words(argv + 1, argv + argc);
+    // The language is chosen once, before any text is looked up or printed.
+    const kvr::cli::LanguageChoice language = kvr::cli::TakeLanguageOption(words);
+    kvr::SetLanguage(language.language);
+    if (!language.error.empty()) {
+        kvr::cli::PrintError(language.error);
+        return kvr::cli::kExitBadUsage;
+    }
     if (words.empty()) {
         kvr::cli::PrintError("a command is missing (see kvr-508-cli --help)");
         return kvr::cli::kExitBadUsage;

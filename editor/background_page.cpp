@@ -21,26 +21,25 @@ constexpr int kCustomProtocol = 1;
 }  // namespace
 
 BackgroundPage::BackgroundPage(AppState& state, QWidget* parent)
-    : SheetPage(state, QStringLiteral("后台参数"), parent) {
+    : SheetPage(state, Tr(text::kBackgroundPageTitle), parent) {
     // Each pair of radios lives in its own group box, which makes the pair
     // exclusive on its own.
-    auto* methodGroup = new QGroupBox(QStringLiteral("用户配置方式"), this);
-    pcSoftwareRadio_ = new QRadioButton(QStringLiteral("使用PC配置软件设置"), methodGroup);
-    serialPortRadio_ = new QRadioButton(QStringLiteral("使用串口（UART）设置"), methodGroup);
+    auto* methodGroup = new QGroupBox(Tr(text::kConfigMethodGroup), this);
+    pcSoftwareRadio_ = new QRadioButton(Tr(text::kPcSoftwareRadio), methodGroup);
+    serialPortRadio_ = new QRadioButton(Tr(text::kSerialPortRadio), methodGroup);
     auto* methodLayout = new QVBoxLayout(methodGroup);
     methodLayout->addWidget(pcSoftwareRadio_);
     methodLayout->addWidget(serialPortRadio_);
-    methodLayout->addWidget(new QLabel(
-        QStringLiteral("【注意：选择“使用串口（UART）设置”功能后必须向串口发送正确的初始化报"), methodGroup));
-    methodLayout->addWidget(new QLabel(QStringLiteral("文才能启动以太网接口！】"), methodGroup));
+    methodLayout->addWidget(new QLabel(Tr(text::kSerialPortNoteFirst), methodGroup));
+    methodLayout->addWidget(new QLabel(Tr(text::kSerialPortNoteSecond), methodGroup));
 
-    auto* modeGroup = new QGroupBox(QStringLiteral("工作模式"), this);
-    modbusRtuRadio_ = new QRadioButton(QStringLiteral("Modbus_RTU模式"), modeGroup);
-    customProtocolRadio_ = new QRadioButton(QStringLiteral("自定义协议模式"), modeGroup);
+    auto* modeGroup = new QGroupBox(Tr(text::kWorkModeGroup), this);
+    modbusRtuRadio_ = new QRadioButton(Tr(text::kModbusRtuRadio), modeGroup);
+    customProtocolRadio_ = new QRadioButton(Tr(text::kCustomProtocolRadio), modeGroup);
     firstValueEdit_ = new FocusCheckedEdit(modeGroup);
     secondValueEdit_ = new FocusCheckedEdit(modeGroup);
     thirdValueEdit_ = new FocusCheckedEdit(modeGroup);
-    ignoreUnitIdBox_ = new QCheckBox(QStringLiteral("忽略单元标识符"), modeGroup);
+    ignoreUnitIdBox_ = new QCheckBox(Tr(text::kIgnoreUnitIdBox), modeGroup);
     firstValueLabel_ = new QLabel(modeGroup);
     secondValueLabel_ = new QLabel(modeGroup);
     thirdValueLabel_ = new QLabel(modeGroup);
@@ -131,13 +130,13 @@ void BackgroundPage::ApplyLayout(int workMode) {
     const bool rtu = workMode == kModbusRtu;
     firstValueLabel_->setText(Tr(rtu ? text::kResponseTimeoutLabel : text::kInputBytesLabel));
     firstValueHint_->setText(rtu ? QStringLiteral("(10 - 60000)") : QStringLiteral("(0 - 256)"));
-    thirdValueLabel_->setText(rtu ? QStringLiteral("ms") : Tr(text::kOutputBytesLabel));
+    thirdValueLabel_->setText(Tr(rtu ? text::kMillisecondsUnit : text::kOutputBytesLabel));
     thirdValueEdit_->setVisible(!rtu);
     thirdValueHint_->setVisible(!rtu);
     thirdValueHint_->setText(QStringLiteral("(0 - 256)"));
     secondValueLabel_->setText(Tr(rtu ? text::kFrameIntervalLabel : text::kUnitIdentifierLabel));
     secondValueHint_->setText(rtu ? QStringLiteral("(0 - 60000)") : QStringLiteral("(1 - 247)"));
-    secondValueUnit_->setText(rtu ? QStringLiteral("ms") : QString());
+    secondValueUnit_->setText(rtu ? Tr(text::kMillisecondsUnit) : QString());
     ignoreUnitIdBox_->setVisible(!rtu);
     unitNote_->setText(Tr(text::kRtuUnitNote));
 }

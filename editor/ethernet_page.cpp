@@ -33,30 +33,32 @@ std::string OctetsText(const IpAddressEdit& edit) {
 // The address labels: the text shown until the page is first shown, and the
 // table text it then shows, in the order of EthernetPage::Address.
 struct AddressLabel {
-    const char* initialText;
+    TextId initialText;
     TextId text;
 };
 constexpr AddressLabel kAddressLabels[EthernetPage::kAddressCount] = {
-    {"IP地址", text::kEthernetIpLabel},     {"子网掩码", text::kEthernetMaskLabel},
-    {"默认网关", text::kEthernetGatewayLabel}, {"DNS1", text::kEthernetDns1Label},
-    {"DNS2", text::kEthernetDns2Label}};
+    {text::kEthernetIpInitial, text::kEthernetIpLabel},
+    {text::kEthernetMaskInitial, text::kEthernetMaskLabel},
+    {text::kEthernetGatewayInitial, text::kEthernetGatewayLabel},
+    {text::kEthernetDns1Initial, text::kEthernetDns1Label},
+    {text::kEthernetDns2Initial, text::kEthernetDns2Label}};
 
 }  // namespace
 
 EthernetPage::EthernetPage(AppState& state, UserInterface& ui, QWidget* parent)
-    : SheetPage(state, QStringLiteral("网络设置"), parent), ui_(ui) {
-    nameLimitNote_ = new QLabel(QStringLiteral("注意：网络名称不可超过20个字符！"), this);
+    : SheetPage(state, Tr(text::kEthernetPageTitle), parent), ui_(ui) {
+    nameLimitNote_ = new QLabel(Tr(text::kEthernetNameNote), this);
 
-    nameLabel_ = new QLabel(QStringLiteral("名称"), this);
+    nameLabel_ = new QLabel(Tr(text::kEthernetNameInitial), this);
     name_ = new FocusCheckedEdit(this);
     connect(name_, &FocusCheckedEdit::focusLeft, this, &EthernetPage::CheckName);
 
-    methodLabel_ = new QLabel(QStringLiteral("IP配置方式"), this);
+    methodLabel_ = new QLabel(Tr(text::kEthernetMethodInitial), this);
     method_ = new QComboBox(this);
     connect(method_, &QComboBox::activated, this, &EthernetPage::OnMethodChosen);
 
     for (int i = 0; i < kAddressCount; ++i) {
-        addressLabels_[i] = new QLabel(QString::fromUtf8(kAddressLabels[i].initialText), this);
+        addressLabels_[i] = new QLabel(Tr(kAddressLabels[i].initialText), this);
         addresses_[i] = new IpAddressEdit(this);
     }
 
@@ -96,7 +98,7 @@ void EthernetPage::ShowName(bool shown) {
 
 void EthernetPage::Prepare() {
     method_->insertItem(0, Tr(text::kStaticConfiguration));
-    method_->insertItem(1, QStringLiteral("DHCP"));
+    method_->insertItem(1, Tr(text::kEthernetDhcpItem));
     if (state_.configuration) {
         const int method = state_.configuration->m_ethernet.m_nIPMode;
         if (method == 0 || method == 1) method_->setCurrentIndex(method);

@@ -21,37 +21,35 @@ FocusCheckedEdit* PasswordEdit(QWidget* parent) {
     return edit;
 }
 
-QLabel* Label(QWidget* parent, const char* text) {
-    return new QLabel(QString::fromUtf8(text), parent);
-}
+QLabel* Label(QWidget* parent, TextId text) { return new QLabel(Tr(text), parent); }
 
 // Fills |group| with a labelled password edit and, below it, the edit that
 // confirms it.
-void LayOutPasswordPair(QGroupBox* group, const char* label, FocusCheckedEdit*& entry,
+void LayOutPasswordPair(QGroupBox* group, TextId label, FocusCheckedEdit*& entry,
                         FocusCheckedEdit*& confirmation) {
     entry = PasswordEdit(group);
     confirmation = PasswordEdit(group);
     auto* grid = new QGridLayout(group);
     grid->addWidget(Label(group, label), 0, 0);
     grid->addWidget(entry, 0, 1);
-    grid->addWidget(Label(group, "确认密码"), 1, 0);
+    grid->addWidget(Label(group, text::kConfirmPasswordLabel), 1, 0);
     grid->addWidget(confirmation, 1, 1);
 }
 
 }  // namespace
 
 PasswordPage::PasswordPage(AppState& state, UserInterface& ui, QWidget* parent)
-    : SheetPage(state, QStringLiteral("密码设置"), parent), ui_(ui) {
+    : SheetPage(state, Tr(text::kPasswordPageTitle), parent), ui_(ui) {
     user_.stored = &CAdvance::m_strUserPassword;
     admin_.stored = &CAdvance::m_strAdminPassword;
 
-    auto* notice = Label(this, "注意：密码不可超过20个字符！");
+    auto* notice = Label(this, text::kPasswordLimitNote);
 
     auto* userGroup = new QGroupBox(this);
-    LayOutPasswordPair(userGroup, "用户密码", user_.entryEdit, user_.confirmEdit);
+    LayOutPasswordPair(userGroup, text::kUserPasswordLabel, user_.entryEdit, user_.confirmEdit);
 
     adminGroup_ = new QGroupBox(this);
-    LayOutPasswordPair(adminGroup_, "管理员密码", admin_.entryEdit, admin_.confirmEdit);
+    LayOutPasswordPair(adminGroup_, text::kAdminPasswordLabel, admin_.entryEdit, admin_.confirmEdit);
 
     lengthWarning_ = new QLabel(this);
 

@@ -10,6 +10,7 @@
 #include "widgets/ip_address_edit.h"
 #include "widgets/qt_text.h"
 #include "widgets/focus_checked_edit.h"
+#include "res/text_ids.h"
 
 namespace kvr {
 
@@ -21,9 +22,9 @@ constexpr int kDefaultPeriod = 10;
 }  // namespace
 
 ReportPage::ReportPage(AppState& state, QWidget* parent)
-    : SheetPage(state, QStringLiteral("IP地址报告"), parent) {
-    auto* group = new QGroupBox(QStringLiteral("设置"), this);
-    enable_ = new QCheckBox(QStringLiteral("启用"), group);
+    : SheetPage(state, Tr(text::kReportPageTitle), parent) {
+    auto* group = new QGroupBox(Tr(text::kReportSettingsGroup), this);
+    enable_ = new QCheckBox(Tr(text::kReportEnableBox), group);
     target_ = new IpAddressEdit(group);
     port_ = new FocusCheckedEdit(group);
     period_ = new FocusCheckedEdit(group);
@@ -35,15 +36,15 @@ ReportPage::ReportPage(AppState& state, QWidget* parent)
     // period.
     auto* grid = new QGridLayout(group);
     grid->addWidget(enable_, 0, 0, 1, 4);
-    grid->addWidget(new QLabel(QStringLiteral("自动报告目标"), group), 1, 0);
+    grid->addWidget(new QLabel(Tr(text::kReportTargetLabel), group), 1, 0);
     grid->addWidget(target_, 1, 1);
-    grid->addWidget(new QLabel(QStringLiteral("："), group), 1, 2);
+    grid->addWidget(new QLabel(Tr(text::kReportPortSeparator), group), 1, 2);
     grid->addWidget(port_, 1, 3);
     grid->addWidget(new QLabel(QStringLiteral("(1 - 60000)"), group), 2, 3);
-    grid->addWidget(new QLabel(QStringLiteral("自动报告周期"), group), 3, 0);
+    grid->addWidget(new QLabel(Tr(text::kReportPeriodLabel), group), 3, 0);
     auto* periodRow = new QHBoxLayout;
     periodRow->addWidget(period_);
-    periodRow->addWidget(new QLabel(QStringLiteral("s"), group));
+    periodRow->addWidget(new QLabel(Tr(text::kSecondsUnit), group));
     periodRow->addStretch(1);
     grid->addLayout(periodRow, 3, 1);
     grid->addWidget(new QLabel(QStringLiteral("(1 - 7200)"), group), 4, 1);

@@ -30,7 +30,7 @@ struct AppState {
     std::string configCaption;
     bool configChanged = false;   // something was edited in the sheet since it opened or was saved
     std::string storedPassword;   // last password sent, re-sent by the write
-    FileLabels fileLabels = ChineseFileLabels();  // password labels of the *.inf files
+    FileLabels fileLabels = InterfaceFileLabels();  // password labels the *.inf writer puts
     proto::ExchangeTimeouts exchangeTimeouts;     // bounds of every TCP exchange
 
     // The password-verified flag of |mode|.

@@ -30,7 +30,7 @@ std::unique_ptr<CConfiguration> NewConfiguration(ConfigurationMode mode) {
     return configuration;
 }
 
-OpenedFile OpenConfigurationFile(const std::string& path, const FileLabels& labels) {
+OpenedFile OpenConfigurationFile(const std::string& path) {
     OpenedFile opened;
     std::ifstream file(Utf8Path(path), std::ios::binary);
     std::error_code error;
@@ -43,7 +43,7 @@ OpenedFile OpenConfigurationFile(const std::string& path, const FileLabels& labe
     file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
     bytes.resize(static_cast<std::size_t>(file.gcount()));
     opened.configuration = std::make_unique<CConfiguration>();
-    opened.mode = FromModelMode(ReadInf(bytes, labels, *opened.configuration));
+    opened.mode = FromModelMode(ReadInf(bytes, *opened.configuration));
     return opened;
 }
 

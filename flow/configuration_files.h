@@ -29,12 +29,14 @@ struct OpenedFile {
     std::string caption;  // the file's name with extension, without folder (GBK)
 };
 
-// Reads the file at |path| (UTF-8) with the password labels |labels|.
-OpenedFile OpenConfigurationFile(const std::string& path, const FileLabels& labels);
+// Reads the file at |path| (UTF-8); its password labels may be of either
+// language.
+OpenedFile OpenConfigurationFile(const std::string& path);
 
 // Writes |configuration| as an *.inf file to |path| (UTF-8). The file
 // replaces the one there only when it was written completely; failing step
-// kSave with "配置文件保存失败，文件未写入!" otherwise.
+// kSave with "配置文件保存失败，文件未写入!" otherwise. |labels| are the
+// password labels written (those of the interface language).
 OperationOutcome SaveConfigurationFile(const std::string& path, const CConfiguration& configuration,
                                        const InfHeader& header, const FileLabels& labels);
 

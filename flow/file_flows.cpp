@@ -36,7 +36,7 @@ void OpenFileForEditing(AppState& state, UserInterface& ui) {
     const std::optional<std::string> path = ui.ChooseOpenFileName();
     if (!path || path->empty()) return;
 
-    OpenedFile opened = OpenConfigurationFile(*path, state.fileLabels);
+    OpenedFile opened = OpenConfigurationFile(*path);
     if (!opened.outcome.ok()) {
         // Opening always starts a fresh working configuration, even for a
         // file that cannot be read.

@@ -5,10 +5,15 @@
 
 namespace kvr {
 
-FileLabels ChineseFileLabels() {
-    return {StringResource(text::kStrUserPasswordLabel), StringResource(text::kStrAdminPasswordLabel)};
+FileLabels FileLabelsFor(Language language) {
+    return {StringResource(text::kStrUserPasswordLabel, language),
+            StringResource(text::kStrAdminPasswordLabel, language)};
 }
 
-FileLabels EnglishFileLabels() { return {"Password", "Admin_Password"}; }
+FileLabels ChineseFileLabels() { return FileLabelsFor(Language::kChinese); }
+
+FileLabels EnglishFileLabels() { return FileLabelsFor(Language::kEnglish); }
+
+FileLabels InterfaceFileLabels() { return FileLabelsFor(CurrentLanguage()); }
 
 }  // namespace kvr

@@ -15,10 +15,11 @@ namespace {
 constexpr std::size_t kMaxNameOrPasswordBytes = 20;
 constexpr char kDefaultNetworkName[] = "Modbus_TCP";
 
-// A text-table label as the reader compares it: the table's TABs and line
+// A text-table label as the reader compares it: the file's labels are the
+// Chinese texts in every interface language, and the table's TABs and line
 // end belong to the writer.
 std::string Label(TextId id) {
-    std::string label = Text(id);
+    std::string label = Text(id, Language::kChinese);
     while (!label.empty() && (label.back() == '\t' || label.back() == '\n')) label.pop_back();
     return label;
 }
@@ -56,12 +57,22 @@ struct Vocabulary {
     std::string uart = Label(text::kInfUartValue);
     std::string rtuMode = Label(text::kInfRtuModeValue);
     std::string customMode = Label(text::kInfCustomModeValue);
+    // The password labels: the writer puts those of its interface language.
+    FileLabels chineseLabels = ChineseFileLabels();
+    FileLabels englishLabels = EnglishFileLabels();
+
+    bool IsUserPasswordLabel(const std::string& token) const {
+        return token == chineseLabels.userPassword || token == englishLabels.userPassword;
+    }
+    bool IsAdminPasswordLabel(const std::string& token) const {
+        return token == chineseLabels.adminPassword || token == englishLabels.adminPassword;
+    }
 };
 
 class Reader {
 public:
-    Reader(std::string_view bytes, const FileLabels& labels, CConfiguration& configuration)
-        : in_(bytes), labels_(labels), config_(configuration) {}
+    Reader(std::string_view bytes, CConfiguration& configuration)
+        : in_(bytes), config_(configuration) {}
 
     // The entries in the order the writer puts them; each step reads its
     // label and value, and a step that misses its label leaves the fields to
@@ -97,8 +108,12 @@ private:
     // the next step, which would otherwise lose its own value. (No address or
     // number equals a label, so a written value is never mistaken for one.)
     std::string ValueBefore(const std::string& nextLabel) {
+        return ValueBeforeLabel([&](const std::string& token) { return token == nextLabel; });
+    }
+    template <typename IsNextLabel>
+    std::string ValueBeforeLabel(IsNextLabel isNextLabel) {
         std::string value = Next();
-        if (value != nextLabel) return value;
+        if (!isNextLabel(value)) return value;
         held_ = std::move(value);
         return {};
     }
@@ -172,7 +187,12 @@ private:
         ReadAddress(words_.mask, ethernet.m_strMask, "255.255.255.0", words_.gateway);
         ReadAddress(words_.gateway, ethernet.m_strGateway, "192.168.0.1", words_.dns1);
         ReadAddress(words_.dns1, ethernet.m_strDNS1, "0.0.0.0", words_.dns2);
-        ReadAddress(words_.dns2, ethernet.m_strDNS2, "0.0.0.0", labels_.userPassword);
+        // DNS2 is followed by the user-password label of either language.
+        ethernet.m_strDNS2 =
+            NextIs(words_.dns2)
+                ? AddressOrEmpty(ValueBeforeLabel(
+                      [this](const std::string& token) { return words_.IsUserPasswordLabel(token); }))
+                : "0.0.0.0";
     }
 
     void ReadAddress(const std::string& label, std::string& field, const char* fallback,
@@ -204,17 +224,17 @@ private:
         config_.m_ipReport.m_nEnable = 0;
         advance.m_strUserPassword.clear();
         advance.m_strAdminPassword.clear();
-        if (!NextIs(labels_.userPassword)) return;
+        if (!words_.IsUserPasswordLabel(Next())) return;
 
         const std::string value = Next();
-        if (value == labels_.adminPassword) {
+        if (words_.IsAdminPasswordLabel(value)) {
             ReadAdminPasswordAndSwitch();
         } else if (value == words_.reportSwitch) {
             ReadSwitch();
         } else {
             advance.m_strUserPassword = WithinLimit(value);
             const std::string next = Next();
-            if (next == labels_.adminPassword) ReadAdminPasswordAndSwitch();
+            if (words_.IsAdminPasswordLabel(next)) ReadAdminPasswordAndSwitch();
             else if (next == words_.reportSwitch) ReadSwitch();
         }
     }
@@ -271,15 +291,14 @@ private:
 
     InfTokenStream in_;
     std::optional<std::string> held_;  // a label that ValueBefore read early
-    const FileLabels& labels_;
     CConfiguration& config_;
     const Vocabulary words_;
 };
 
 }  // namespace
 
-int ReadInf(std::string_view bytes, const FileLabels& labels, CConfiguration& configuration) {
-    return Reader(bytes, labels, configuration).Run();
+int ReadInf(std::string_view bytes, CConfiguration& configuration) {
+    return Reader(bytes, configuration).Run();
 }
 
 }  // namespace kvr

@@ -14,9 +14,9 @@ namespace kvr {
 
 // Fills |configuration|, which must be freshly constructed, from the file's
 // bytes and gives the configuration mode the file declares (0 user, 1
-// background). |labels| are the password labels of the user-interface
-// language; a file written under the other language loses its passwords and
-// everything after them.
-int ReadInf(std::string_view bytes, const FileLabels& labels, CConfiguration& configuration);
+// background). The password labels are taken in either language (Chinese or
+// English), whatever the interface language, so a file written under one
+// interface reads back whole under the other.
+int ReadInf(std::string_view bytes, CConfiguration& configuration);
 
 }  // namespace kvr

@@ -8,18 +8,22 @@ namespace {
 
 constexpr char kDefaultNetworkName[] = "Modbus_TCP";
 
+// The file's labels and coded values are the Chinese texts in every
+// interface language; only the password labels follow the interface.
+std::string FileText(TextId id) { return Text(id, Language::kChinese); }
+
 // Collects the lines with '\n' ends; the text-mode translation to CR LF is
 // done once at the end.
 class LineWriter {
 public:
     // A text-table label followed by two TABs, then |value| and a line end.
     void Entry(TextId label, const std::string& value) {
-        out_ += Text(label) + "\t\t" + value + "\n";
+        out_ += FileText(label) + "\t\t" + value + "\n";
     }
     // A text-table label followed by two TABs, then |value| (already ending
     // its line) or nothing at all for an unknown code.
     void Coded(TextId label, const std::string& valueLine) {
-        out_ += Text(label) + "\t\t" + valueLine;
+        out_ += FileText(label) + "\t\t" + valueLine;
     }
     void Raw(const std::string& text) { out_ += text; }
 
@@ -47,16 +51,16 @@ std::string CodedLine(int code, const std::string& zero, const std::string& one)
 std::string IpModeLine(int ipMode) {
     if (ipMode == 1) return "DHCP\n";
     if (ipMode == 2) return "BOOTP\n";
-    return Text(text::kInfStaticValue);  // "静态配置" with its line end
+    return FileText(text::kInfStaticValue);  // "静态配置" with its line end
 }
 
 void WriteBackgroundParameters(LineWriter& out, const CParameter& parameter) {
     out.Coded(text::kInfConfigMethodLabel,
-              CodedLine(parameter.m_nConfigMethod, Text(text::kInfPcSoftwareValue),
-                        Text(text::kInfUartValue)));
+              CodedLine(parameter.m_nConfigMethod, FileText(text::kInfPcSoftwareValue),
+                        FileText(text::kInfUartValue)));
     out.Coded(text::kInfWorkModeLabel,
-              CodedLine(parameter.m_nWorkMode, Text(text::kInfRtuModeValue),
-                        Text(text::kInfCustomModeValue)));
+              CodedLine(parameter.m_nWorkMode, FileText(text::kInfRtuModeValue),
+                        FileText(text::kInfCustomModeValue)));
     if (parameter.m_nWorkMode == 0) {
         out.Entry(text::kInfResponseTimeoutLabel, parameter.m_strValue1);
         out.Entry(text::kInfFrameIntervalLabel, parameter.m_strValue2);
@@ -76,19 +80,19 @@ std::string WriteInf(const CConfiguration& configuration, const InfHeader& heade
     const CEthernet& ethernet = configuration.m_ethernet;
     LineWriter out;
 
-    out.Coded(text::kInfFlagLabel, CodedLine(header.mode, Text(text::kInfUserModeValue),
-                                             Text(text::kInfBackgroundModeValue)));
+    out.Coded(text::kInfFlagLabel, CodedLine(header.mode, FileText(text::kInfUserModeValue),
+                                             FileText(text::kInfBackgroundModeValue)));
     if (background) out.Entry(text::kInfProductNameLabel, std::string(kProductName));
     out.Entry(text::kInfModelCodeLabel, std::to_string(configuration.m_nModelCode));
     out.Entry(text::kInfFirmwareLabel, header.firmware);
     out.Entry(text::kInfFileVersionLabel, configuration.m_equipment.m_strFileVersion);
     out.Raw("\n");
 
-    out.Raw(Text(text::kInfNetworkNameLabel) + header.networkName + "\n");
-    out.Raw(Text(text::kInfIpModeLabel) + IpModeLine(ethernet.m_nIPMode));
-    out.Raw(Text(text::kInfIpLabel) + ethernet.m_strIP + "\n");
-    out.Raw(Text(text::kInfMaskLabel) + ethernet.m_strMask + "\n");
-    out.Raw(Text(text::kInfGatewayLabel) + ethernet.m_strGateway + "\n");
+    out.Raw(FileText(text::kInfNetworkNameLabel) + header.networkName + "\n");
+    out.Raw(FileText(text::kInfIpModeLabel) + IpModeLine(ethernet.m_nIPMode));
+    out.Raw(FileText(text::kInfIpLabel) + ethernet.m_strIP + "\n");
+    out.Raw(FileText(text::kInfMaskLabel) + ethernet.m_strMask + "\n");
+    out.Raw(FileText(text::kInfGatewayLabel) + ethernet.m_strGateway + "\n");
     out.Raw("DNS1\t\t" + ethernet.m_strDNS1 + "\n");
     out.Raw("DNS2\t\t" + ethernet.m_strDNS2 + "\n");
     out.Raw("\n");

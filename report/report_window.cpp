@@ -14,20 +14,13 @@
 #include "model/decimal_text.h"
 #include "report/core/listener_port.h"
 #include "report/report_table_model.h"
+#include "res/text_ids.h"
+#include "widgets/qt_text.h"
 
 Q_DECLARE_METATYPE(std::shared_ptr<const kvr::report::ReportBatch>)
 
 namespace kvr {
 namespace {
-
-// The window's own texts (they are not in the text table).
-const char* const kTitle = "IP地址报告";
-const char* const kPortLabel = "本地监听端口：";
-const char* const kPortRange = "（1 ~ 65535）";
-const char* const kBegin = "开始";
-const char* const kStop = "结束";
-// Shown once the table is full and reports from new gateways are dropped.
-const char* const kTableFull = "已列出 %1 台网关，达到上限：新网关的报告未列入（已忽略 %2 条）";
 
 constexpr auto kClosePoll = std::chrono::milliseconds(25);
 
@@ -36,19 +29,19 @@ constexpr auto kClosePoll = std::chrono::milliseconds(25);
 ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
     qRegisterMetaType<std::shared_ptr<const report::ReportBatch>>();
     setObjectName(QStringLiteral("ReportWindow"));
-    setWindowTitle(QString::fromUtf8(kTitle));
+    setWindowTitle(Tr(text::kReportWindowTitle));
     setModal(false);
 
-    auto* portLabel = new QLabel(QString::fromUtf8(kPortLabel), this);
+    auto* portLabel = new QLabel(Tr(text::kListenerPortLabel), this);
     portEdit_ = new QLineEdit(this);
     portEdit_->setMaximumWidth(90);
     portEdit_->installEventFilter(this);
     portLabel->setBuddy(portEdit_);
-    auto* rangeLabel = new QLabel(QString::fromUtf8(kPortRange), this);
+    auto* rangeLabel = new QLabel(Tr(text::kListenerPortRange), this);
 
-    beginButton_ = new QPushButton(QString::fromUtf8(kBegin), this);
+    beginButton_ = new QPushButton(Tr(text::kListenerBegin), this);
     beginButton_->setDefault(true);
-    stopButton_ = new QPushButton(QString::fromUtf8(kStop), this);
+    stopButton_ = new QPushButton(Tr(text::kListenerStop), this);
     stopButton_->setAutoDefault(false);
 
     model_ = new ReportTableModel(this);
@@ -148,7 +141,7 @@ void ReportWindow::OnRowsArrived(int generation,
     if (generation != generation_ || !batch) return;
     model_->ApplyBatch(*batch);
     if (batch->dropped > 0) {
-        limitNote_->setText(QString::fromUtf8(kTableFull)
+        limitNote_->setText(Tr(text::kReportTableFull)
                                 .arg(batch->tableSize)
                                 .arg(static_cast<qulonglong>(batch->dropped)));
         limitNote_->show();

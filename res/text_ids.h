@@ -168,4 +168,70 @@ inline constexpr TextId kReportColumnTimes = 4505;     // "次数", how many rep
 inline constexpr TextId kReportColumnPrevious = 4506;  // "之前一次时间"
 inline constexpr TextId kReportColumnLatest = 4507;    // "最近一次时间"
 
+// Configuration sheet pages.
+inline constexpr TextId kEthernetPageTitle = 16001;     // "网络设置"
+inline constexpr TextId kEthernetNameNote = 16002;      // "注意：网络名称不可超过20个字符！"
+inline constexpr TextId kEthernetNameInitial = 16003;   // "名称", until the page is first shown
+inline constexpr TextId kEthernetMethodInitial = 16004; // "IP配置方式"
+inline constexpr TextId kEthernetIpInitial = 16005;     // "IP地址"
+inline constexpr TextId kEthernetMaskInitial = 16006;   // "子网掩码"
+inline constexpr TextId kEthernetGatewayInitial = 16007;  // "默认网关"
+inline constexpr TextId kEthernetDns1Initial = 16008;   // "DNS1"
+inline constexpr TextId kEthernetDns2Initial = 16009;   // "DNS2"
+inline constexpr TextId kEthernetDhcpItem = 16010;      // "DHCP"
+inline constexpr TextId kPasswordPageTitle = 16020;     // "密码设置"
+inline constexpr TextId kPasswordLimitNote = 16021;     // "注意：密码不可超过20个字符！"
+inline constexpr TextId kUserPasswordLabel = 16022;     // "用户密码"
+inline constexpr TextId kAdminPasswordLabel = 16023;    // "管理员密码"
+inline constexpr TextId kConfirmPasswordLabel = 16024;  // "确认密码"
+inline constexpr TextId kBackgroundPageTitle = 16030;   // "后台参数"
+inline constexpr TextId kConfigMethodGroup = 16031;     // "用户配置方式"
+inline constexpr TextId kPcSoftwareRadio = 16032;       // "使用PC配置软件设置"
+inline constexpr TextId kSerialPortRadio = 16033;       // "使用串口（UART）设置"
+inline constexpr TextId kSerialPortNoteFirst = 16034;   // the UART note, first line
+inline constexpr TextId kSerialPortNoteSecond = 16035;  // the UART note, second line
+inline constexpr TextId kWorkModeGroup = 16036;         // "工作模式"
+inline constexpr TextId kModbusRtuRadio = 16037;        // "Modbus_RTU模式"
+inline constexpr TextId kCustomProtocolRadio = 16038;   // "自定义协议模式"
+inline constexpr TextId kIgnoreUnitIdBox = 16039;       // "忽略单元标识符"
+inline constexpr TextId kMillisecondsUnit = 16040;      // "ms"
+inline constexpr TextId kReportPageTitle = 16050;       // "IP地址报告"
+inline constexpr TextId kReportSettingsGroup = 16051;   // "设置"
+inline constexpr TextId kReportEnableBox = 16052;       // "启用"
+inline constexpr TextId kReportTargetLabel = 16053;     // "自动报告目标"
+inline constexpr TextId kReportPortSeparator = 16054;   // "：", between address and port
+inline constexpr TextId kReportPeriodLabel = 16055;     // "自动报告周期"
+inline constexpr TextId kSecondsUnit = 16056;           // "s"
+
+// Dialogs of the main window.
+inline constexpr TextId kTypeDialogTitle = 17001;       // "选择配置方式"
+inline constexpr TextId kTypeDialogLabel = 17002;       // "参数配置方式："
+inline constexpr TextId kTypeDialogOk = 17003;          // "确定"
+inline constexpr TextId kTypeDialogCancel = 17004;      // "取消"
+inline constexpr TextId kSaveChoice = 17010;            // "保存"
+inline constexpr TextId kDownloadChoice = 17011;        // "下载"
+inline constexpr TextId kDownloadAndSaveChoice = 17012; // "下载并保存"
+inline constexpr TextId kSaveOrDownloadOk = 17013;      // "确定"
+inline constexpr TextId kSaveOrDownloadCancel = 17014;  // "取消"
+inline constexpr TextId kSaveChangesTitle = 17020;      // "提示"
+inline constexpr TextId kSaveChangesQuestion = 17021;   // "配置已更改，是否保存配置？"
+inline constexpr TextId kSaveChangesYes = 17022;        // "是(&Y)"
+inline constexpr TextId kSaveChangesNo = 17023;         // "否(&N)"
+inline constexpr TextId kConfigFileFilter = 17030;      // "Config File (*.inf)"
+inline constexpr TextId kAllFilesFilter = 17031;        // "All File (*.*)"
+
+// The language menu of the main window.
+inline constexpr TextId kLanguageMenu = 17101;          // "语言(&L)"
+inline constexpr TextId kChineseLanguageItem = 17102;   // "中文"
+inline constexpr TextId kEnglishLanguageItem = 17103;   // "English"
+inline constexpr TextId kLanguageOnNextStart = 17104;   // the choice takes effect on the next start
+
+// IP address report window.
+inline constexpr TextId kReportWindowTitle = 18001;     // "IP地址报告"
+inline constexpr TextId kListenerPortLabel = 18002;     // "本地监听端口："
+inline constexpr TextId kListenerPortRange = 18003;     // "（1 ~ 65535）"
+inline constexpr TextId kListenerBegin = 18004;         // "开始"
+inline constexpr TextId kListenerStop = 18005;          // "结束"
+inline constexpr TextId kReportTableFull = 18006;       // %1 gateways listed, %2 reports ignored
+
 }  // namespace kvr::text

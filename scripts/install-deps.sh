@@ -6,6 +6,7 @@ packages="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
   libgtest-dev libgmock-dev nlohmann-json3-dev
   clang libclang-rt-14-dev
+  qt6-translations-l10n
   fonts-wqy-zenhei
   iproute2 util-linux
   xvfb xauth"

@@ -1,8 +1,9 @@
-// *.inf configuration files as a user may open them, read under the Chinese
-// and under the English password labels.
+// *.inf configuration files as a user may open them, with password labels of
+// either language.
 // Properties: any bytes give a configuration of mode 0 or 1 whose name and
 // passwords fit their 20-byte fields and whose other texts fit a token; the
-// file that Save writes from it (no gateway row selected) reads back to the
+// file that Save writes from it (no gateway row selected) under the Chinese
+// and under the English password labels reads back to the
 // same configuration, apart from what the format documents: an empty network
 // name is saved as "Modbus_TCP", and a user file carries no administrator
 // password; writing what was read back gives the same file again.
@@ -30,7 +31,7 @@ bool IsTokenText(std::string_view text) {
 
 void Check(std::string_view bytes, const FileLabels& labels) {
     CConfiguration first;
-    const int mode = ReadInf(bytes, labels, first);
+    const int mode = ReadInf(bytes, first);
     KVR_FUZZ_CHECK(mode == kUserMode || mode == kBackgroundMode, std::to_string(mode));
     fuzz::CheckTextLimits(first);
     for (const std::string* text :
@@ -48,7 +49,7 @@ void Check(std::string_view bytes, const FileLabels& labels) {
     const std::string file = WriteInf(first, header, labels);
 
     CConfiguration second;
-    const int secondMode = ReadInf(file, labels, second);
+    const int secondMode = ReadInf(file, second);
     KVR_FUZZ_CHECK(secondMode == mode, "mode");
     if (first.m_ethernet.m_strName.empty()) {
         KVR_FUZZ_CHECK(second.m_ethernet.m_strName == "Modbus_TCP", second.m_ethernet.m_strName);

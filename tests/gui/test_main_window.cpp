@@ -1,6 +1,8 @@
 // The main window: columns, buttons and their states, row clicks, captions.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDialog>
 #include <QHeaderView>
@@ -43,12 +45,15 @@ TEST_F(MainWindowTest, StartsWithDefaultsAndColumns) {
     EXPECT_EQ(state.selectedDevice, -1);
 
     const QStringList headings = {"序号", "名称", "型号", "IP地址", "MAC地址", "固件版本", "密码设置"};
+    // The narrowest widths; a column grows to fit its heading's font.
     const int widths[] = {40, 75, 75, 95, 115, 60, 60};
     QTableWidget* list = window.deviceList();
     ASSERT_EQ(list->columnCount(), 7);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(list->horizontalHeaderItem(i)->text(), headings[i]);
-        EXPECT_EQ(list->columnWidth(i), widths[i]);
+        const int headingWidth =
+            list->horizontalHeader()->fontMetrics().horizontalAdvance(headings[i]) + 14;
+        EXPECT_EQ(list->columnWidth(i), std::max(widths[i], headingWidth));
     }
     EXPECT_TRUE(list->showGrid());
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);

@@ -28,7 +28,7 @@ std::vector<std::uint8_t> StoredBlockOfFile(const std::string& path) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     CConfiguration configuration;
-    const int mode = ReadInf(bytes.str(), ChineseFileLabels(), configuration);
+    const int mode = ReadInf(bytes.str(), configuration);
     std::vector<std::uint8_t> request = proto::BuildWriteRequest(configuration, mode);
     return {request.begin() + 8, request.end()};
 }

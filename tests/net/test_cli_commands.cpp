@@ -42,7 +42,7 @@ std::string ReadFile(const std::filesystem::path& path) {
 // stores when the file is written to it.
 std::vector<std::uint8_t> BlockOfFile(const std::filesystem::path& path, int& mode) {
     CConfiguration configuration;
-    mode = ReadInf(ReadFile(path), ChineseFileLabels(), configuration);
+    mode = ReadInf(ReadFile(path), configuration);
     std::vector<std::uint8_t> request = proto::BuildWriteRequest(configuration, mode);
     return {request.begin() + 8, request.end()};
 }
@@ -166,6 +166,76 @@ TEST_F(CliCommands, DiscoverListsTheGatewaysAsTheWindowDoes) {
     EXPECT_EQ(byIp.at("127.0.0.3").at("userPassword"), Utf8(text::kPasswordYes));
     EXPECT_EQ(byIp.at("127.0.0.2").at("userPassword"), Utf8(text::kPasswordNo));
     EXPECT_EQ(byIp.at("127.0.0.2").at("remote"), Utf8(text::kRemoteAllowed));
+}
+
+TEST_F(CliCommands, SpeaksTheLanguageOfTheLocaleOrOfLang) {
+    // A gateway with a password: headings, the password column and the
+    // message of a wrong password.
+    sim::GatewayConfig locked = Gateway("KVR-GW-001");
+    locked.userPassword = "pw";
+    Start({locked});
+    const testing_cli::CliLocale english{nullptr, nullptr, "en_US.UTF-8"};
+    const testing_cli::CliLocale chinese{nullptr, nullptr, "zh_CN.UTF-8"};
+    const testing_cli::CliLocale none{nullptr, nullptr, nullptr};
+    const testing_cli::CliLocale chineseMessagesOnly{nullptr, "zh_CN.UTF-8", "en_US.UTF-8"};
+    const testing_cli::CliLocale englishOverAll{"en_GB.UTF-8", "zh_CN.UTF-8", "zh_CN.UTF-8"};
+    const struct {
+        const char* what;
+        testing_cli::CliLocale locale;
+        std::vector<std::string> lang;  // --lang words, if any
+        Language expected;
+    } cases[] = {
+        {"LANG English", english, {}, Language::kEnglish},
+        {"LANG Chinese", chinese, {}, Language::kChinese},
+        {"no locale", none, {}, Language::kEnglish},
+        {"LC_MESSAGES before LANG", chineseMessagesOnly, {}, Language::kChinese},
+        {"LC_ALL before all", englishOverAll, {}, Language::kEnglish},
+        {"--lang zh over LANG", english, {"--lang", "zh"}, Language::kChinese},
+        {"--lang=en over LANG", chinese, {"--lang=en"}, Language::kEnglish},
+    };
+    const auto utf8 = [](TextId id, Language language) { return std::string(TextUtf8(id, language)); };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::string> discover = c.lang;
+        for (const char* word : {"discover", "--at", kGatewayIp}) discover.push_back(word);
+        const CliRun found = RunCli(discover, "", std::chrono::seconds(60), c.locale);
+        ASSERT_EQ(found.status, 0) << found.err;
+        const auto lines = found.Lines();
+        ASSERT_EQ(lines.size(), 2u) << found.out;
+        std::string heading;
+        for (const TextId id : text::kDeviceListHeadings) {
+            heading += (heading.empty() ? "" : "\t") + utf8(id, c.expected);
+        }
+        EXPECT_EQ(lines[0], heading);
+        EXPECT_EQ(lines[1].substr(lines[1].rfind('\t') + 1), utf8(text::kPasswordYes, c.expected));
+
+        std::vector<std::string> read = {"read", kGatewayIp, "--mode", "user", "--password-stdin"};
+        read.insert(read.begin() + 1, c.lang.begin(), c.lang.end());  // --lang after the command
+        const CliRun failed = RunCli(read, "wrong\n", std::chrono::seconds(60), c.locale);
+        EXPECT_EQ(failed.status, 1);
+        EXPECT_EQ(failed.out, std::string(kGatewayIp) + "\tfailed\tpassword\t" +
+                                  utf8(text::kWrongPassword, c.expected) + "\n")
+            << failed.out;
+    }
+    const CliRun bad = RunCli({"--lang", "fr", "discover"});
+    EXPECT_EQ(bad.status, 2);
+    EXPECT_NE(bad.err.find("--lang"), std::string::npos);
+}
+
+TEST_F(CliCommands, InfShowsTheFileInTheInterfaceLanguage) {
+    const std::string file = Path("bg.inf");
+    ASSERT_EQ(RunCli({"inf", "new", "--mode", "background", "-o", file}).status, 0);
+    const CliRun english = RunCli({"--lang", "en", "inf", "show", file});
+    ASSERT_EQ(english.status, 0) << english.err;
+    for (const char* shown : {"Network name\tModbus_TCP", "IP configuration\tDHCP", "Password\t",
+                              "Admin_Password\t", "Work mode\tModbus_RTU mode"}) {
+        EXPECT_NE(english.out.find(shown), std::string::npos) << shown << "\n" << english.out;
+    }
+    for (const unsigned char c : english.out) EXPECT_LT(c, 0x80) << english.out;
+    const CliRun chinese = RunCli({"--lang", "zh", "inf", "show", file});
+    ASSERT_EQ(chinese.status, 0) << chinese.err;
+    EXPECT_NE(chinese.out.find("网络名称\tModbus_TCP"), std::string::npos) << chinese.out;
+    EXPECT_NE(chinese.out.find("工作模式\tModbus_RTU模式"), std::string::npos) << chinese.out;
 }
 
 TEST_F(CliCommands, DiscoverAtOneAddress) {

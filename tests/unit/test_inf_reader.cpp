@@ -9,6 +9,7 @@
 #include "model/inf_reader.h"
 #include "model/inf_token_stream.h"
 #include "model/inf_writer.h"
+#include "support/scoped_language.h"
 #include "unit/support/inf_fixtures.h"
 
 namespace kvr {
@@ -33,9 +34,9 @@ struct Read {
     std::unique_ptr<CConfiguration> configuration = std::make_unique<CConfiguration>();
 };
 
-Read ReadBytes(const std::string& bytes, const FileLabels& labels = ChineseFileLabels()) {
+Read ReadBytes(const std::string& bytes) {
     Read read;
-    read.mode = ReadInf(bytes, labels, *read.configuration);
+    read.mode = ReadInf(bytes, *read.configuration);
     return read;
 }
 
@@ -483,28 +484,59 @@ TEST(InfRoundTrip, GoldenFilesReadBackToTheirConfigurations) {
     }
 }
 
-TEST(InfRoundTrip, LanguagesOfTheLabels) {
-    // Written and read under the English interface: the same configuration.
-    const GoldenFile golden = testing::BackgroundRtuReportOpen();
-    const Read english = ReadBytes(ReadFixture("background_rtu_english_labels.inf"), EnglishFileLabels());
+TEST(InfRoundTrip, EitherLabelSetReadsTheSameConfiguration) {
+    // Whatever the interface language, a file written under either one reads
+    // back with every value: passwords, report settings, background values.
+    GoldenFile cases[] = {testing::UserReportOpen(), testing::BackgroundRtuReportOpen(),
+                          testing::BackgroundCustomUnitId()};
+    cases[2].configuration->m_ipReport.m_nEnable = 1;
+    cases[2].configuration->m_ipReport.m_strIP = "172.16.0.200";
+    cases[2].configuration->m_ipReport.m_nPort = 17000;
+    cases[2].configuration->m_ipReport.m_nPeriod = 30;
+    const struct {
+        const char* name;
+        FileLabels labels;
+    } labelSets[] = {{"Chinese labels", ChineseFileLabels()}, {"English labels", EnglishFileLabels()}};
+    for (const Language interface : {Language::kChinese, Language::kEnglish}) {
+        const testing::ScopedLanguage language(interface);
+        for (const GoldenFile& golden : cases) {
+            for (const auto& set : labelSets) {
+                SCOPED_TRACE(std::string(golden.fixture) + ", " + set.name + ", interface " +
+                             std::string(LanguageCode(interface)));
+                const CConfiguration& e = *golden.configuration;
+                const Read read = ReadBytes(WriteInf(e, golden.header, set.labels));
+                const CConfiguration& c = *read.configuration;
+                EXPECT_EQ(read.mode, golden.header.mode);
+                EXPECT_EQ(c.m_advance.m_strUserPassword, e.m_advance.m_strUserPassword);
+                EXPECT_EQ(c.m_advance.m_strAdminPassword,
+                          read.mode == kBackgroundMode ? e.m_advance.m_strAdminPassword : "");
+                EXPECT_EQ(c.m_ipReport.m_nEnable, 1);
+                EXPECT_EQ(c.m_ipReport.m_strIP, e.m_ipReport.m_strIP);
+                EXPECT_EQ(c.m_ipReport.m_nPort, e.m_ipReport.m_nPort);
+                EXPECT_EQ(c.m_ipReport.m_nPeriod, e.m_ipReport.m_nPeriod);
+                EXPECT_EQ(c.m_parameter.m_nWorkMode, e.m_parameter.m_nWorkMode);
+                EXPECT_EQ(c.m_parameter.m_strValue1, e.m_parameter.m_strValue1);
+                EXPECT_EQ(c.m_parameter.m_strValue2, e.m_parameter.m_strValue2);
+                EXPECT_EQ(c.m_parameter.m_strValue3, e.m_parameter.m_strValue3);
+                // Every other value too: written again with the Chinese labels,
+                // the golden Chinese file (BOOTP reads back as DHCP).
+                if (e.m_ethernet.m_nIPMode != 2) {
+                    const InfHeader again{read.mode, c.m_equipment.m_strFirmware,
+                                          c.m_ethernet.m_strName};
+                    EXPECT_EQ(WriteInf(c, again, ChineseFileLabels()),
+                              WriteInf(e, golden.header, ChineseFileLabels()));
+                }
+            }
+        }
+    }
+}
+
+TEST(InfRoundTrip, EnglishLabelsFixtureReadsWhole) {
+    const Read english = ReadBytes(ReadFixture("background_rtu_english_labels.inf"));
     EXPECT_EQ(english.configuration->m_advance.m_strUserPassword, "user");
     EXPECT_EQ(english.configuration->m_advance.m_strAdminPassword, "admin");
     EXPECT_EQ(english.configuration->m_ipReport.m_nEnable, 1);
     EXPECT_EQ(english.configuration->m_parameter.m_strValue1, "500");
-
-    // A Chinese file read under English labels keeps the network settings and
-    // loses the passwords, the report and the background parameters.
-    const Read mixed = ReadBytes(ReadFixture(golden.fixture), EnglishFileLabels());
-    const CConfiguration& c = *mixed.configuration;
-    EXPECT_EQ(mixed.mode, kBackgroundMode);
-    EXPECT_EQ(c.m_ethernet.m_strIP, "192.168.0.11");
-    EXPECT_EQ(c.m_ethernet.m_strDNS2, "0.0.0.0");
-    EXPECT_EQ(c.m_advance.m_strUserPassword, "");
-    EXPECT_EQ(c.m_advance.m_strAdminPassword, "");
-    EXPECT_EQ(c.m_ipReport.m_nEnable, 0);
-    EXPECT_EQ(c.m_ipReport.m_strIP, "");
-    EXPECT_EQ(c.m_parameter.m_strValue1, "300");
-    EXPECT_EQ(c.m_parameter.m_strValue2, "0");
 }
 
 TEST(InfRoundTrip, LimitsAndBlanksAreTheDocumentedLosses) {

@@ -7,6 +7,7 @@
 #include "model/inf_writer.h"
 #include "res/text_ids.h"
 #include "res/text_table.h"
+#include "support/scoped_language.h"
 #include "unit/support/inf_fixtures.h"
 
 namespace kvr {
@@ -33,6 +34,30 @@ TEST(InfWriter, EnglishInterfaceWritesEnglishPasswordLabels) {
     const GoldenFile golden = testing::BackgroundRtuReportOpen();
     EXPECT_EQ(WriteInf(*golden.configuration, golden.header, EnglishFileLabels()),
               ReadFixture("background_rtu_english_labels.inf"));
+}
+
+TEST(InfWriter, InterfaceLanguageChoosesOnlyThePasswordLabels) {
+    // Under the Chinese interface the golden Chinese bytes; under the English
+    // one the same file with the English password labels, every other label
+    // still Chinese.
+    const struct {
+        Language language;
+        const char* fixture;
+    } cases[] = {{Language::kChinese, "background_rtu_report_open.inf"},
+                 {Language::kEnglish, "background_rtu_english_labels.inf"}};
+    const GoldenFile golden = testing::BackgroundRtuReportOpen();
+    for (const auto& c : cases) {
+        const testing::ScopedLanguage language(c.language);
+        EXPECT_EQ(WriteInf(*golden.configuration, golden.header, InterfaceFileLabels()),
+                  ReadFixture(c.fixture))
+            << c.fixture;
+    }
+    const testing::ScopedLanguage english(Language::kEnglish);
+    const GoldenFile user = testing::UserReportOpen();
+    std::string expected = ReadFixture(user.fixture);
+    const std::string chineseLabel = Gbk("用户密码") + "\t";
+    expected.replace(expected.find(chineseLabel), chineseLabel.size(), "Password\t");
+    EXPECT_EQ(WriteInf(*user.configuration, user.header, InterfaceFileLabels()), expected);
 }
 
 TEST(InfWriter, ChineseLabelsAreTheWritersStringResources) {

@@ -54,10 +54,10 @@ TEST(OperationResults, FailuresBeforeTheNetworkNameTheStepAndTheMessage) {
          [&] { return WriteConfiguration("127.0.0.2", ConfigurationMode::kUser, *old, {}); },
          {OperationStep::kWrite, text::kUnsupportedModelConfiguration}},
         {"open, no such file",
-         [&] { return OpenConfigurationFile(dir.File("missing.inf"), ChineseFileLabels()).outcome; },
+         [&] { return OpenConfigurationFile(dir.File("missing.inf")).outcome; },
          {OperationStep::kOpen, text::kFileNotFound}},
         {"open, a folder",
-         [&] { return OpenConfigurationFile(dir.path().string(), ChineseFileLabels()).outcome; },
+         [&] { return OpenConfigurationFile(dir.path().string()).outcome; },
          {OperationStep::kOpen, text::kFileNotFound}},
         {"save, no such folder",
          [&] {
@@ -93,7 +93,7 @@ TEST(OperationResults, OpenGivesTheFilesModeAndNameAndNewGivesTheDefaults) {
         ASSERT_TRUE(SaveConfigurationFile(path, *fresh, InfHeader{ToModelMode(mode), "", ""},
                                           ChineseFileLabels())
                         .ok());
-        const OpenedFile opened = OpenConfigurationFile(path, ChineseFileLabels());
+        const OpenedFile opened = OpenConfigurationFile(path);
         EXPECT_TRUE(opened.outcome.ok());
         EXPECT_EQ(opened.mode, mode);
         EXPECT_EQ(opened.caption, Utf8ToGbk("网关.inf"));

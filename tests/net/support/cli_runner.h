@@ -17,6 +17,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "res/language.h"
+
 namespace kvr::testing_cli {
 
 struct CliRun {
@@ -43,9 +45,23 @@ struct CliRun {
 
 inline std::string CliPath() { return std::string(KVR_BIN_DIR) + "/kvr-508-cli"; }
 
+// The locale of the program run: by default the language the test process
+// serves texts in, so expected texts from the table match; a test of the
+// locale rule gives its own LC_ALL, LC_MESSAGES and LANG.
+struct CliLocale {
+    const char* lcAll = nullptr;  // null: unset
+    const char* lcMessages = nullptr;
+    const char* lang = nullptr;
+};
+inline CliLocale TestLanguageLocale() {
+    return {nullptr, nullptr,
+            kvr::CurrentLanguage() == kvr::Language::kChinese ? "zh_CN.UTF-8" : "en_US.UTF-8"};
+}
+
 // Runs the program; kills it (by its process id) after |limit|.
 inline CliRun RunCli(const std::vector<std::string>& args, const std::string& input = "",
-                     std::chrono::seconds limit = std::chrono::seconds(60)) {
+                     std::chrono::seconds limit = std::chrono::seconds(60),
+                     const CliLocale& locale = TestLanguageLocale()) {
     CliRun run;
     int in[2], out[2], err[2];
     if (pipe(in) != 0 || pipe(out) != 0 || pipe(err) != 0) return run;
@@ -55,6 +71,12 @@ inline CliRun RunCli(const std::vector<std::string>& args, const std::string& in
         dup2(out[1], STDOUT_FILENO);
         dup2(err[1], STDERR_FILENO);
         for (int fd : {in[0], in[1], out[0], out[1], err[0], err[1]}) close(fd);
+        const std::pair<const char*, const char*> variables[] = {
+            {"LC_ALL", locale.lcAll}, {"LC_MESSAGES", locale.lcMessages}, {"LANG", locale.lang}};
+        for (const auto& [name, value] : variables) {
+            if (value) setenv(name, value, 1);
+            else unsetenv(name);
+        }
         std::vector<char*> argv;
         std::string path = CliPath();
         argv.push_back(path.data());
