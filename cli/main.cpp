@@ -7,6 +7,7 @@
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "res/console.h"
 
 namespace {
 
@@ -50,7 +51,8 @@ std::string Help() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    const Words words(argv + 1, argv + argc);
+    kvr::UseUtf8Console();
+    const Words words = kvr::Utf8Arguments(argc, argv);
     if (words.empty()) {
         kvr::cli::PrintError("a command is missing (see kvr-508-cli --help)");
         return kvr::cli::kExitBadUsage;

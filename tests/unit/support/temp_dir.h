@@ -1,20 +1,26 @@
 #pragma once
 // A fresh directory for one test, removed with everything in it afterwards.
 
-#include <unistd.h>
-
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <random>
 #include <string>
 
 namespace kvr::testing {
 
 class TempDir {
 public:
+    // A new directory with a random name; create_directory says false for
+    // a name that exists, so a clash with another test only draws again.
     TempDir() {
-        std::string pattern = (std::filesystem::temp_directory_path() / "kvr-test-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
+        std::random_device seed;
+        std::mt19937_64 random(seed());
+        const std::filesystem::path base = std::filesystem::temp_directory_path();
+        for (;;) {
+            path_ = base / ("kvr-test-" + std::to_string(random()));
+            if (std::filesystem::create_directory(path_)) break;
+        }
     }
     ~TempDir() {
         std::error_code error;
