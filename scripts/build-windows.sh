@@ -31,3 +31,14 @@ cmake -S . -B "$dir" -G Ninja -DKVR_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
     -DKVR_GTEST_SOURCE_DIR=/usr/src/googletest $launcher >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"
+
+# The zip: the two programs and a short README (CRLF line ends for Notepad).
+version=$(sed -n 's/^project(kvr508 VERSION \([0-9.]*\).*/\1/p' CMakeLists.txt)
+stage="$dir/kvr-508-windows-$version"
+rm -rf "$stage" "$stage.zip"
+mkdir -p "$stage"
+cp "$dir/bin/kvr-508-cli.exe" "$dir/bin/kvr-gateway-sim.exe" "$stage/"
+x86_64-w64-mingw32-strip "$stage"/*.exe
+sed 's/$/\r/' docs/windows/README.txt >"$stage/README.txt"
+(cd "$dir" && zip -qr "kvr-508-windows-$version.zip" "kvr-508-windows-$version")
+echo "$dir/kvr-508-windows-$version.zip"
