@@ -8,6 +8,7 @@
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "res/console.h"
 
 namespace {
 
@@ -53,7 +54,8 @@ std::string Help() {
 }  // namespace
 
 int main(int argc, char** argv) {
-    Words words(argv + 1, argv + argc);
+    kvr::UseUtf8Console();
+    Words words = kvr::Utf8Arguments(argc, argv);
     // The language is chosen once, before any text is looked up or printed.
     const kvr::cli::LanguageChoice language = kvr::cli::TakeLanguageOption(words);
     kvr::SetLanguage(language.language);

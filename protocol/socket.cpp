@@ -1,20 +1,7 @@
 #include "protocol/socket.h"
 
-#ifdef _WIN32
-#error "The Windows branch of the socket layer (Winsock 2) is not written yet."
-#else
-#include <arpa/inet.h>
-#include <fcntl.h>
-#include <netinet/in.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/uio.h>
-#include <sys/time.h>
-#include <unistd.h>
-#endif
+#include "protocol/socket_platform.h"
 
-#include <cerrno>
-#include <cstring>
 #include <utility>
 
 #include "model/dotted_address.h"
@@ -34,24 +21,11 @@ Endpoint FromSockaddr(const sockaddr_in& address) {
     return Endpoint{ntohl(address.sin_addr.s_addr), ntohs(address.sin_port)};
 }
 
-bool SetTimeout(int fd, int option, std::chrono::milliseconds timeout) {
-    timeval tv{};
-    tv.tv_sec = static_cast<time_t>(timeout.count() / 1000);
-    tv.tv_usec = static_cast<suseconds_t>((timeout.count() % 1000) * 1000);
-    return setsockopt(fd, SOL_SOCKET, option, &tv, sizeof tv) == 0;
-}
+platform::Handle Native(std::intptr_t fd) { return platform::FromStored(fd); }
 
-bool SetIntOption(int fd, int level, int option, int value) {
-    return setsockopt(fd, level, option, &value, sizeof value) == 0;
-}
-
-int PollFor(int fd, short events, std::chrono::milliseconds timeout) {
-    pollfd entry{fd, events, 0};
-    for (;;) {
-        const int rc = poll(&entry, 1, static_cast<int>(timeout.count()));
-        if (rc < 0 && errno == EINTR) continue;
-        return rc;
-    }
+bool SetIntOption(std::intptr_t fd, int level, int option, int value) {
+    return setsockopt(Native(fd), level, option,
+                      reinterpret_cast<const char*>(&value), sizeof value) == 0;
 }
 
 }  // namespace
@@ -70,24 +44,24 @@ Socket& Socket::operator=(Socket&& other) noexcept {
     return *this;
 }
 
-Socket Socket::Udp() { return Socket(::socket(AF_INET, SOCK_DGRAM | SOCK_CLOEXEC, IPPROTO_UDP)); }
-Socket Socket::Tcp() { return Socket(::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0)); }
+Socket Socket::Udp() { return Socket(platform::Open(SOCK_DGRAM, IPPROTO_UDP)); }
+Socket Socket::Tcp() { return Socket(platform::Open(SOCK_STREAM, IPPROTO_TCP)); }
 
 void Socket::Close() {
-    if (fd_ >= 0) ::close(std::exchange(fd_, -1));
+    if (fd_ >= 0) platform::Close(Native(std::exchange(fd_, -1)));
 }
 
 bool Socket::SetReceiveTimeout(std::chrono::milliseconds timeout) {
-    return valid() && SetTimeout(fd_, SO_RCVTIMEO, timeout);
+    return valid() && platform::SetTimeout(Native(fd_), SO_RCVTIMEO, timeout);
 }
 bool Socket::SetSendTimeout(std::chrono::milliseconds timeout) {
-    return valid() && SetTimeout(fd_, SO_SNDTIMEO, timeout);
+    return valid() && platform::SetTimeout(Native(fd_), SO_SNDTIMEO, timeout);
 }
 bool Socket::SetBroadcast(bool on) {
     return valid() && SetIntOption(fd_, SOL_SOCKET, SO_BROADCAST, on ? 1 : 0);
 }
 bool Socket::SetReuseAddress(bool on) {
-    return valid() && SetIntOption(fd_, SOL_SOCKET, SO_REUSEADDR, on ? 1 : 0);
+    return valid() && platform::SetReuseAddress(Native(fd_), on);
 }
 bool Socket::SetReceiveBufferSize(int bytes) {
     return valid() && SetIntOption(fd_, SOL_SOCKET, SO_RCVBUF, bytes);
@@ -96,13 +70,13 @@ bool Socket::SetReceiveBufferSize(int bytes) {
 bool Socket::Bind(const Endpoint& local) {
     const sockaddr_in address = ToSockaddr(local);
     return valid() &&
-           ::bind(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
+           ::bind(Native(fd_), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0;
 }
 
 std::optional<Endpoint> Socket::LocalEndpoint() const {
     sockaddr_in address{};
-    socklen_t length = sizeof address;
-    if (!valid() || ::getsockname(fd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+    platform::AddressLength length = sizeof address;
+    if (!valid() || ::getsockname(Native(fd_), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         return std::nullopt;
     }
     return FromSockaddr(address);
@@ -111,41 +85,16 @@ std::optional<Endpoint> Socket::LocalEndpoint() const {
 long Socket::SendTo(std::span<const std::uint8_t> data, const Endpoint& to) {
     if (!valid()) return -1;
     const sockaddr_in address = ToSockaddr(to);
-    return ::sendto(fd_, data.data(), data.size(), MSG_NOSIGNAL,
+    return ::sendto(Native(fd_), reinterpret_cast<const char*>(data.data()),
+                    static_cast<platform::AddressLength>(data.size()), platform::kNoSignal,
                     reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
 long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::uint32_t* to) {
     if (!valid()) return -1;
     sockaddr_in address{};
-    iovec part{buffer.data(), buffer.size()};
-    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
-    msghdr message{};
-    message.msg_name = &address;
-    message.msg_namelen = sizeof address;
-    message.msg_iov = &part;
-    message.msg_iovlen = 1;
-    message.msg_control = control;
-    message.msg_controllen = sizeof control;
-    long n;
-    do {
-        n = ::recvmsg(fd_, &message, 0);
-    } while (n < 0 && errno == EINTR);
-    // An overlong datagram is refused, like the receive error other
-    // platforms give for it (it has been consumed and is discarded).
-    if (n < 0 || (message.msg_flags & MSG_TRUNC) != 0) return -1;
-    if (from != nullptr) *from = FromSockaddr(address);
-    if (to != nullptr) {
-        *to = 0;
-        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
-             header = CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
-                in_pktinfo info;
-                std::memcpy(&info, CMSG_DATA(header), sizeof info);
-                *to = ntohl(info.ipi_addr.s_addr);
-            }
-        }
-    }
+    const long n = platform::ReceiveMessage(Native(fd_), buffer, &address, to);
+    if (n >= 0 && from != nullptr) *from = FromSockaddr(address);
     return n;
 }
 
@@ -159,20 +108,15 @@ long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from) {
 
 bool Socket::Connect(const Endpoint& remote, std::chrono::milliseconds bound) {
     if (!valid()) return false;
-    const int flags = ::fcntl(fd_, F_GETFL, 0);
-    if (flags < 0 || ::fcntl(fd_, F_SETFL, flags | O_NONBLOCK) != 0) return false;
+    if (!platform::SetNonBlocking(Native(fd_), true)) return false;
     const sockaddr_in address = ToSockaddr(remote);
     bool connected = false;
-    if (::connect(fd_, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
+    if (::connect(Native(fd_), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         connected = true;
-    } else if (errno == EINPROGRESS || errno == EINTR) {
-        if (PollFor(fd_, POLLOUT, bound) > 0) {
-            int error = 0;
-            socklen_t length = sizeof error;
-            connected = ::getsockopt(fd_, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
-        }
+    } else if (platform::ConnectUnderWay()) {
+        connected = platform::WaitConnected(Native(fd_), bound);
     }
-    ::fcntl(fd_, F_SETFL, flags);
+    platform::SetNonBlocking(Native(fd_), false);
     return connected;
 }
 
@@ -180,8 +124,10 @@ long Socket::Send(std::span<const std::uint8_t> data, bool dontRoute) {
     if (!valid()) return -1;
     long n;
     do {
-        n = ::send(fd_, data.data(), data.size(), MSG_NOSIGNAL | (dontRoute ? MSG_DONTROUTE : 0));
-    } while (n < 0 && errno == EINTR);
+        n = ::send(Native(fd_), reinterpret_cast<const char*>(data.data()),
+                   static_cast<platform::AddressLength>(data.size()),
+                   platform::kNoSignal | (dontRoute ? MSG_DONTROUTE : 0));
+    } while (n < 0 && platform::Interrupted());
     return n;
 }
 
@@ -198,28 +144,28 @@ long Socket::Receive(std::span<std::uint8_t> buffer) {
     if (!valid()) return -1;
     long n;
     do {
-        n = ::recv(fd_, buffer.data(), buffer.size(), 0);
-    } while (n < 0 && errno == EINTR);
+        n = ::recv(Native(fd_), reinterpret_cast<char*>(buffer.data()),
+                   static_cast<platform::AddressLength>(buffer.size()), 0);
+    } while (n < 0 && platform::Interrupted());
     return n;
 }
 
-bool Socket::Listen(int backlog) { return valid() && ::listen(fd_, backlog) == 0; }
+bool Socket::Listen(int backlog) { return valid() && ::listen(Native(fd_), backlog) == 0; }
 
 Socket Socket::Accept(std::chrono::milliseconds timeout, Endpoint* from) {
-    if (!valid() || PollFor(fd_, POLLIN, timeout) <= 0) return Socket();
+    if (!valid() || platform::WaitReadable(Native(fd_), timeout) <= 0) return Socket();
     sockaddr_in address{};
-    socklen_t length = sizeof address;
-    const int fd = ::accept4(fd_, reinterpret_cast<sockaddr*>(&address), &length, SOCK_CLOEXEC);
+    const std::intptr_t fd = platform::Accept(Native(fd_), &address);
     if (fd >= 0 && from != nullptr) *from = FromSockaddr(address);
     return Socket(fd);
 }
 
 bool Socket::WaitReadable(std::chrono::milliseconds timeout) const {
-    return valid() && PollFor(fd_, POLLIN, timeout) > 0;
+    return valid() && platform::WaitReadable(Native(fd_), timeout) > 0;
 }
 
 void Socket::Shutdown() {
-    if (valid()) ::shutdown(fd_, SHUT_RDWR);
+    if (valid()) ::shutdown(Native(fd_), platform::kShutdownBoth);
 }
 
 }  // namespace kvr::net

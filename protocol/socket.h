@@ -1,6 +1,7 @@
 #pragma once
-// The portable socket layer: one RAII class that owns a descriptor. This file
-// and socket.cpp are the only places that know the platform's socket API.
+// The portable socket layer: one RAII class that owns a socket. This file,
+// socket.cpp and socket_platform.* are the only places that know the
+// platform's socket API (BSD sockets, or Winsock 2 on Windows).
 
 #include <chrono>
 #include <cstdint>
@@ -77,11 +78,12 @@ public:
     // Shuts down both directions; blocked calls on other threads return.
     void Shutdown();
 
-    int native() const { return fd_; }
+    // The POSIX descriptor or the Winsock SOCKET; -1 for none.
+    std::intptr_t native() const { return fd_; }
 
 private:
-    explicit Socket(int fd) : fd_(fd) {}
-    int fd_ = -1;
+    explicit Socket(std::intptr_t fd) : fd_(fd) {}
+    std::intptr_t fd_ = -1;
 };
 
 }  // namespace kvr::net

@@ -6,7 +6,10 @@
 #    layers too, so they need no sanitized run of their own here);
 # 3. the libFuzzer targets of tests/fuzz (clang, build-fuzz/): once over their
 #    seeds and kept regressions, then each fuzzed for a bounded time
-#    (KVR_FUZZ_SECONDS, 30 s by default).
+#    (KVR_FUZZ_SECONDS, 30 s by default);
+# 4. the Windows programs (mingw-w64 cross build, build-windows/) under Wine:
+#    the unit tests, a few net tests, and the Windows command line against the
+#    Linux simulator (scripts/test-windows.sh).
 # Tests that open sockets run inside private network namespaces
 # (scripts/netns-run).
 set -eu
@@ -24,3 +27,6 @@ CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKVR_CORE_ONLY=ON -DKVR_FUZZ=ON >
 cmake --build build-fuzz --target kvr_fuzz_targets --parallel "$(nproc)"
 (cd build-fuzz && ctest -L fuzz --output-on-failure)
 scripts/fuzz.sh "${KVR_FUZZ_SECONDS:-30}" build-fuzz
+
+scripts/build-windows.sh
+scripts/test-windows.sh

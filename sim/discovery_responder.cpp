@@ -61,6 +61,11 @@ void DiscoveryResponder::Loop() {
         if (n < 0) continue;
         if (!proto::IsDiscoveryRequest(std::span(buffer).first(static_cast<std::size_t>(n)))) continue;
         if (loopbackOnly_ && !IsLoopback(sender.address)) continue;
+        // A socket bound to one address takes only what was sent to it; some
+        // systems (Wine among them) widen a bind to a broadcast address.
+        if (bindAddress_ != net::kAnyAddress && destination != 0 && destination != bindAddress_) {
+            continue;
+        }
         ++requests_;
         Answer(sender, destination);
     }

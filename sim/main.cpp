@@ -1,5 +1,6 @@
 // kvr-gateway-sim: simulated KVR-640Slim gateways on loopback addresses, for
 // tests and for trying the utility without hardware.
+#include <chrono>
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,7 @@
 #include <iostream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "protocol/discovery_codec.h"
 #include "protocol/socket.h"
@@ -17,6 +19,10 @@
 #include "sim/simulator.h"
 
 namespace {
+
+volatile std::sig_atomic_t stopRequested = 0;
+
+extern "C" void OnStopSignal(int) { stopRequested = 1; }
 
 constexpr const char* kHelp = R"(Usage: kvr-gateway-sim [OPTIONS]
 
@@ -147,20 +153,16 @@ int main(int argc, char** argv) {
         }
     }
 
-    // The service threads inherit this mask; the main thread waits for the
-    // signals and then stops everything in order.
-    sigset_t stopSignals;
-    sigemptyset(&stopSignals);
-    sigaddset(&stopSignals, SIGINT);
-    sigaddset(&stopSignals, SIGTERM);
-    pthread_sigmask(SIG_BLOCK, &stopSignals, nullptr);
+    // SIGINT (Ctrl+C) or SIGTERM stops everything in order: the handler only
+    // raises a flag that the main thread looks at.
+    std::signal(SIGINT, OnStopSignal);
+    std::signal(SIGTERM, OnStopSignal);
 
     kvr::sim::Simulator simulator(std::move(gateways), options);
     if (!simulator.WaitReady()) return Fail(simulator.error());
     if (demo) PrintDemoBanner();
     std::printf("ready\n");
     std::fflush(stdout);
-    int received = 0;
-    sigwait(&stopSignals, &received);
+    while (stopRequested == 0) std::this_thread::sleep_for(std::chrono::milliseconds(50));
     return 0;
 }

@@ -2,6 +2,9 @@
 // the private network namespace.
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 #include "protocol/discovery.h"
 #include "res/gbk.h"
 #include "sim/simulator.h"
@@ -149,6 +152,12 @@ TEST(BroadcastSearch, NobodyAnsweringEndsAfterFiveRequestsEmpty) {
     EXPECT_TRUE(run.devices.empty());
     EXPECT_EQ(run.requests, 5);
     EXPECT_EQ(run.progress, 100);
+    // The last request may still be on its way to the gateway's thread.
+    const auto deadline = std::chrono::steady_clock::now() + 1s;
+    while (simulator.gateway(0).DiscoveryRequestCount() < 5 &&
+           std::chrono::steady_clock::now() < deadline) {
+        std::this_thread::sleep_for(5ms);
+    }
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 5);
     EXPECT_GE(run.wall, 5 * settings.receiveTimeout - 20ms);  // five quiet times
     EXPECT_LT(run.wall, 5 * settings.receiveTimeout + 1s);

@@ -1,6 +1,10 @@
 // The dotted-address rule: the model's own copy of the inet_addr conversion,
 // checked against a table of its rules and against the platform's inet_addr.
+#ifdef _WIN32
+#include <winsock2.h>
+#else
 #include <arpa/inet.h>
+#endif
 #include <gtest/gtest.h>
 
 #include <array>
@@ -120,7 +124,7 @@ TEST(DottedAddress, AgreesWithThePlatformInetAddr) {
         }
     }
     for (const std::string& text : texts) {
-        const in_addr_t platform = inet_addr(text.c_str());
+        const auto platform = inet_addr(text.c_str());
         const std::optional<std::uint32_t> expected =
             platform == INADDR_NONE ? std::nullopt : std::optional<std::uint32_t>(ntohl(platform));
         EXPECT_EQ(ParseDottedAddress(text), expected) << '"' << text << '"';
