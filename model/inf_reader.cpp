@@ -282,4 +282,11 @@ int ReadInf(std::string_view bytes, const FileLabels& labels, CConfiguration& co
     return Reader(bytes, labels, configuration).Run();
 }
 
+bool HasConfigurationTypeLine(std::string_view bytes) {
+    InfTokenStream in(bytes);
+    if (in.ReadToken() != Label(text::kInfFlagLabel)) return false;
+    const std::string value = in.ReadToken();
+    return value == Label(text::kInfUserModeValue) || value == Label(text::kInfBackgroundModeValue);
+}
+
 }  // namespace kvr

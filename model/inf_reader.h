@@ -19,4 +19,8 @@ namespace kvr {
 // everything after them.
 int ReadInf(std::string_view bytes, const FileLabels& labels, CConfiguration& configuration);
 
+// True when the file's first entry is the type line of a user or a background
+// configuration: what tells a configuration file from any other file.
+bool HasConfigurationTypeLine(std::string_view bytes);
+
 }  // namespace kvr
