@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include "flow/authenticate.h"
 #include "flow/device_selection.h"
@@ -132,12 +133,13 @@ TEST_F(TcpOperations, ReadWithPasswordUsesThePromptsConnectionInBothModes) {
     config.userPassword = "user-pw";
     config.backgroundPassword = "\xB9\xDC\xC0\xED";  // GBK "管理"
     Start(config, {.userPassword = true, .backgroundPassword = true});
-    const std::pair<ConfigurationMode, std::string> cases[] = {{kUser, "user-pw"},
-                                                               {kBackground, "\xB9\xDC\xC0\xED"}};
+    // Typed as UTF-8, sent and stored as GBK.
+    const std::tuple<ConfigurationMode, std::string, std::string> cases[] = {
+        {kUser, "user-pw", "user-pw"}, {kBackground, "管理", "\xB9\xDC\xC0\xED"}};
     int connections = 0;
-    for (const auto& [mode, password] : cases) {
+    for (const auto& [mode, typed, password] : cases) {
         state.userPasswordVerified = state.backgroundPasswordVerified = false;
-        ui.passwords = {password};
+        ui.passwords = {typed};
         ASSERT_TRUE(ReadSelectedGateway(state, ui, mode)) << ToModelMode(mode);
         EXPECT_EQ(ui.messages, Ids{});
         EXPECT_TRUE(mode == kUser ? state.userPasswordVerified
