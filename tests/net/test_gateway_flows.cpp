@@ -223,6 +223,19 @@ TEST_F(TcpOperations, PromptStaysOpenOnFailuresAndEachAttemptConnectsAfresh) {
     EXPECT_EQ(ui.messages, (Ids{text::kPasswordNotConnected, text::kPasswordNotConnected}));
 }
 
+TEST_F(TcpOperations, PasswordGbkCannotEncodeIsRefusedUnsentAndThePromptStaysOpen) {
+    GatewayConfig config = Plain();
+    config.userPassword = "right";
+    Start(config, {.userPassword = true});
+    // "päss" and an emoji would reach the gateway as '?' and read "密码错误".
+    ui.passwords = {"p\xC3\xA4ss", "\xF0\x9F\x94\x91", "right"};
+    EXPECT_TRUE(ReadSelectedGateway(state, ui, kUser));
+    EXPECT_EQ(ui.passwordAttempts, 3);
+    EXPECT_EQ(ui.messages, (Ids{text::kPasswordNotEncodable, text::kPasswordNotEncodable}));
+    EXPECT_EQ(Requests(proto::PWD_CMD_USER), 1);  // only the one it could send
+    EXPECT_EQ(state.storedPassword, "right");
+}
+
 TEST_F(TcpOperations, PromptOfASilentGatewaySaysNoAnswerWithinTheTimeOut) {
     Start(WithFault(TcpFault::kSilent), {.userPassword = true});
     ui.passwords = {"pw"};
