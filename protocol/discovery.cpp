@@ -33,6 +33,13 @@ bool WaitForDatagram(const net::Socket& socket, std::chrono::milliseconds quiet,
 
 bool IsLoopback(std::uint32_t address) { return (address >> 24) == 127; }
 
+// Whether a datagram from |source| answers a search sent to |searched|: it
+// must come from that address. 0.0.0.0 is this machine itself, whose
+// answers come from a loopback address.
+bool IsFrom(std::uint32_t searched, std::uint32_t source) {
+    return source == searched || (searched == net::kAnyAddress && IsLoopback(source));
+}
+
 }  // namespace
 
 net::Endpoint BroadcastDestinationFor(const char* demoBroadcast) {
@@ -181,7 +188,7 @@ void AtAddressSearcher::ReceiveOne(std::chrono::milliseconds bound) {
     if (n < 0) return;  // an error, or a datagram longer than any reply (dropped)
     const std::lock_guard<std::mutex> lock(mutex_);
     for (Waiter* waiter : waiters_) {
-        if (waiter->arrived || waiter->source != from.address) continue;
+        if (waiter->arrived || !IsFrom(waiter->source, from.address)) continue;
         waiter->datagram.assign(buffer.begin(), buffer.begin() + n);
         waiter->arrived = true;
     }

@@ -100,7 +100,8 @@ struct AtAddressSettings {
 // socket can hold: the searches running at the same time share one socket
 // (opened by the first, closed by the last), and each reply goes to the
 // searches of the address it came from. A datagram from any other address
-// is no answer, whatever the record in it says.
+// is no answer, whatever the record in it says (a search at 0.0.0.0, this
+// machine, takes its answer from a loopback address).
 class AtAddressSearcher {
 public:
     explicit AtAddressSearcher(AtAddressSettings settings = {});
