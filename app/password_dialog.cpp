@@ -53,8 +53,8 @@ PasswordDialog::PasswordDialog(Attempt attempt, QWidget* parent)
 }
 
 void PasswordDialog::accept() {
-    password_ = ToGbk(edit_->text());
-    if (password_.size() > proto::kPasswordFieldSize) return;  // the edit never holds more
+    password_ = edit_->text().toStdString();
+    if (GbkLength(password_) > proto::kPasswordFieldSize) return;  // the edit never holds more
     if (attempt_ && attempt_(password_)) QDialog::accept();
 }
 

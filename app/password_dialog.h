@@ -1,6 +1,6 @@
 #pragma once
 // PasswordDialog: "输入密码". Every confirmation hands the typed password
-// (GBK, at most 20 bytes) to the attempt, which runs the password exchange;
+// (UTF-8, at most 20 bytes once in GBK) to the attempt, which runs the password exchange;
 // the dialog closes with OK once the attempt says an answer arrived and
 // stays open on every failure (the attempt has shown its message).
 
@@ -22,7 +22,7 @@ public:
 
     explicit PasswordDialog(Attempt attempt, QWidget* parent = nullptr);
 
-    // The password of the last confirmation; empty after Cancel.
+    // The password of the last confirmation (UTF-8); empty after Cancel.
     const std::string& password() const { return password_; }
 
     QLabel* promptLabel() const { return prompt_; }

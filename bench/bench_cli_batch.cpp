@@ -1,8 +1,13 @@
 // Writing one configuration file to 100 simulated gateways (127.0.0.2
 // upward) with kvr-508-cli: once as one batch command, once as 100 commands
 // one after the other, as a shell loop would. Every gateway's stored block is
-// compared with the file's block afterwards. Prints key=value lines:
-//   batch_s=, serial_s=, ratio=, verified=N/100 (batch), serial_verified=N/100
+// compared with the file's block afterwards. Then the same file to 200
+// addresses at once (-j 16), half of them silent to the search at their
+// address: the silent searches wait their time-outs side by side, so the
+// batch takes about ceil(100/16) time-outs. Prints key=value lines:
+//   batch_s=, serial_s=, ratio=, verified=N/100 (batch), serial_verified=N/100,
+//   silent_batch_s=, silent_bound_s= (1.5 times ceil(100/16) time-outs),
+//   silent_verified=N/100, silent_failed=N/100
 // Run inside scripts/netns-run (it opens sockets on 127.0.0.x).
 #include <sys/wait.h>
 #include <unistd.h>
@@ -25,6 +30,9 @@
 namespace {
 
 constexpr int kGateways = 100;
+constexpr int kSilentGateways = 100;
+constexpr int kJobs = 16;
+constexpr double kSearchTimeoutSeconds = 2.0;  // the search at one address waits this long
 using Clock = std::chrono::steady_clock;
 
 std::string CliPath() {
@@ -84,7 +92,13 @@ int main() {
     // Each gateway answers the search at its own address only, as on a network.
     kvr::sim::SimulatorOptions options;
     options.loopbackOnly = true;
-    kvr::sim::Simulator simulator(kvr::sim::Simulator::PlainGateways(kGateways), options);
+    // The first hundred answer; the second hundred (used by the silent case
+    // only) ignore the search at their address.
+    std::vector<kvr::sim::GatewayConfig> gateways = kvr::sim::Simulator::PlainGateways(kGateways + kSilentGateways);
+    for (int i = kGateways; i < kGateways + kSilentGateways; ++i) {
+        gateways[static_cast<std::size_t>(i)].answerDiscovery = false;
+    }
+    kvr::sim::Simulator simulator(std::move(gateways), options);
     if (!simulator.WaitReady()) {
         std::fprintf(stderr, "simulator: %s\n", simulator.error().c_str());
         return 1;
@@ -113,6 +127,21 @@ int main() {
     const double batch = Seconds(Clock::now() - start);
     const int verified = Verified(simulator, batchBlock);
 
+    // 200 addresses, the second hundred silent to the search.
+    const std::vector<std::uint8_t> silentBlock = MakeFile(dir / "silent.inf", "192.168.10.33");
+    std::vector<std::string> silentArgs{"write", "-j", std::to_string(kJobs)};
+    for (int i = 0; i < kGateways + kSilentGateways; ++i) silentArgs.push_back(Address(i));
+    silentArgs.push_back((dir / "silent.inf").string());
+    start = Clock::now();
+    const int silentStatus = RunCli(silentArgs);
+    const double silentBatch = Seconds(Clock::now() - start);
+    const int silentVerified = Verified(simulator, silentBlock);
+    int silentUntouched = 0;
+    for (int i = kGateways; i < kGateways + kSilentGateways; ++i) {
+        silentUntouched += simulator.gateway(i).UserBlock() != silentBlock;
+    }
+    const double silentBound = 1.5 * ((kSilentGateways + kJobs - 1) / kJobs) * kSearchTimeoutSeconds;
+
     std::filesystem::remove_all(dir);
     std::printf("gateways=%d\n", kGateways);
     std::printf("batch_s=%.3f\n", batch);
@@ -122,5 +151,13 @@ int main() {
     std::printf("serial_verified=%d/%d\n", serialVerified, kGateways);
     std::printf("batch_exit=%d\n", batchStatus);
     std::printf("serial_failures=%d\n", serialFailures);
-    return verified == kGateways && serialVerified == kGateways ? 0 : 1;
+    std::printf("silent_batch_s=%.3f\n", silentBatch);
+    std::printf("silent_bound_s=%.1f\n", silentBound);
+    std::printf("silent_verified=%d/%d\n", silentVerified, kGateways);
+    std::printf("silent_untouched=%d/%d\n", silentUntouched, kSilentGateways);
+    std::printf("silent_exit=%d\n", silentStatus);
+    return verified == kGateways && serialVerified == kGateways && silentVerified == kGateways &&
+                   silentUntouched == kSilentGateways && silentBatch <= silentBound
+               ? 0
+               : 1;
 }

@@ -7,6 +7,7 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/json_writer.h"
+#include "cli/terminal_text.h"
 #include "protocol/discovery.h"
 #include "res/gbk.h"
 #include "res/text_ids.h"
@@ -34,7 +35,7 @@ std::string DeviceText(const CEquipment& device) {
     std::string line;
     for (const std::string* column : columns) {
         if (!line.empty()) line += '\t';
-        line += GbkToUtf8(*column);
+        line += TerminalText(GbkToUtf8(*column));
     }
     return line + "\n";
 }

@@ -7,7 +7,9 @@
 #include "cli/configuration_text.h"
 #include "cli/exit_status.h"
 #include "cli/json_writer.h"
+#include "cli/terminal_text.h"
 #include "flow/configuration_files.h"
+#include "res/text_ids.h"
 
 namespace kvr::cli {
 namespace {
@@ -43,7 +45,11 @@ int Show(const ParsedArguments& arguments) {
     // An empty name is no file, and nothing is said about it.
     if (file.empty()) return Fail({OperationStep::kOpen, kNoMessage}, file);
     const OpenedFile opened = OpenConfigurationFile(file);
-    if (!opened.outcome.ok()) return Fail(opened.outcome, file);
+    if (!opened.outcome.ok()) return Fail(opened.outcome, TerminalText(file));
+    // Shown as the window opens it (on the defaults), with the same warning.
+    if (!opened.configurationFile) {
+        PrintError("inf: " + TerminalText(file) + ": " + std::string(TextUtf8(text::kNotAConfigurationFile)));
+    }
 
     const CConfiguration& configuration = *opened.configuration;
     const std::vector<ConfigurationEntry> entries =
@@ -74,7 +80,7 @@ int New(const ParsedArguments& arguments) {
     const OperationOutcome saved =
         SaveConfigurationFile(*output, *configuration, FileHeader({}, -1, *mode, *configuration),
                               InterfaceFileLabels());
-    if (!saved.ok()) return Fail(saved, *output);
+    if (!saved.ok()) return Fail(saved, TerminalText(*output));
     return kExitSuccess;
 }
 

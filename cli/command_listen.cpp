@@ -9,6 +9,7 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/json_writer.h"
+#include "cli/terminal_text.h"
 #include "report/core/listener_port.h"
 #include "report/core/report_listener.h"
 #include "res/gbk.h"
@@ -27,6 +28,9 @@ constexpr const char* kHelp =
     "  --seconds S   stop after S seconds (default: until interrupted)\n"
     "  --json        one JSON object per report and line\n"
     "\n"
+    "At most 65535 gateways are listed; reports from further ones are ignored,\n"
+    "and standard error says so.\n"
+    "\n"
     "Exit status: 0 after listening, 1 the port could not be bound, 2 bad usage.\n";
 
 std::atomic<bool> interrupted{false};
@@ -43,7 +47,7 @@ std::string RowText(const report::ReportRowTexts& row) {
     std::string line;
     for (std::size_t column = 0; column < report::kReportColumnCount; ++column) {
         if (column > 0) line += '\t';
-        line += column == report::kColumnName ? GbkToUtf8(row[column]) : Trim(row[column]);
+        line += TerminalText(column == report::kColumnName ? GbkToUtf8(row[column]) : Trim(row[column]));
     }
     return line + "\n";
 }
@@ -84,12 +88,19 @@ int RunListen(const Words& args) {
     }
     const bool json = arguments->Has("json");
 
-    report::ReportListener listener([json](report::ReportBatch&& batch) {
+    // Said once when the table first fills, and the count at the end: the
+    // window says the same under its table.
+    std::atomic<std::uint64_t> dropped{0};
+    report::ReportListener listener([json, &dropped](report::ReportBatch&& batch) {
         std::string out;
         for (const report::ReportRowUpdate& update : batch.rows) {
             out += json ? RowJson(update.texts) : RowText(update.texts);
         }
         if (!out.empty()) PrintOut(out);
+        if (batch.dropped > 0 && dropped.exchange(batch.dropped) == 0) {
+            PrintError("listen: " + std::to_string(batch.tableSize) +
+                       " gateways listed, the limit: reports from new gateways are ignored");
+        }
     });
     if (!listener.Start(report::BindPortOf(port))) {
         PrintError("listen: cannot receive on UDP port " + std::to_string(port));
@@ -104,6 +115,9 @@ int RunListen(const Words& args) {
         std::this_thread::sleep_for(std::chrono::milliseconds(20));
     }
     listener.Stop();
+    if (const std::uint64_t ignored = dropped.load(); ignored > 0) {
+        PrintError("listen: " + std::to_string(ignored) + " reports from gateways beyond the limit were ignored");
+    }
     return kExitSuccess;
 }
 

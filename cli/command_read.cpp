@@ -27,7 +27,8 @@ constexpr const char* kHelp =
     "                     standard input (needed when the gateway has one)\n"
     "  -o, --output FILE  save to FILE; with several gateways FILE must contain\n"
     "                     {ip}, replaced by each gateway's address\n"
-    "  --from FILE        gateway addresses, one a line ('#' starts a comment)\n"
+    "  --from FILE        gateway addresses, one a line ('#' starts a comment;\n"
+    "                     - reads them from standard input)\n"
     "  -j, --jobs N       gateways worked on at once (1-64, default 16)\n"
     "  --json             one JSON object per gateway and line\n"
     "\n"
@@ -46,9 +47,9 @@ std::string OutputPathFor(std::string pattern, const std::string& address) {
 
 GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
                       const std::optional<std::string>& password,
-                      const std::optional<std::string>& outputPattern, DiscoveryPortLock& port) {
+                      const std::optional<std::string>& outputPattern, proto::AtAddressSearcher& searcher) {
     std::string problem;
-    const std::optional<DeviceList> found = LookUpGateway(address, port, problem);
+    const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
     const GatewayFacts gateway = FactsOf(*found->front());
     const bool passwordNeeded = gateway.PasswordNeeded(mode);
@@ -112,9 +113,9 @@ int RunRead(const Words& args) {
         return UsageError("read", "with several gateways the -o file name must contain {ip}");
     }
 
-    DiscoveryPortLock port;
+    proto::AtAddressSearcher searcher;
     return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
-        return ReadOne(address, *mode, setup->password, output, port);
+        return ReadOne(address, *mode, setup->password, output, searcher);
     });
 }
 

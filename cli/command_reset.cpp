@@ -16,15 +16,16 @@ constexpr const char* kHelp =
     "\n"
     "Resets each gateway remotely (it restarts with its stored configuration).\n"
     "\n"
-    "  --from FILE    gateway addresses, one a line ('#' starts a comment)\n"
+    "  --from FILE    gateway addresses, one a line ('#' starts a comment;\n"
+    "                 - reads them from standard input)\n"
     "  -j, --jobs N   gateways worked on at once (1-64, default 16)\n"
     "  --json         one JSON object per gateway and line\n"
     "\n"
     "Exit status: 0 all reset, 1 any gateway failed, 2 bad usage.\n";
 
-GatewayResult ResetOne(const std::string& address, DiscoveryPortLock& port) {
+GatewayResult ResetOne(const std::string& address, proto::AtAddressSearcher& searcher) {
     std::string problem;
-    const std::optional<DeviceList> found = LookUpGateway(address, port, problem);
+    const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
     if (ForbidsRemoteReset(*found->front())) {
         return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
@@ -49,9 +50,9 @@ int RunReset(const Words& args) {
     }
     const auto setup = SetUpGatewayCommand("reset", arguments->positional, *arguments);
     if (!setup) return kExitBadUsage;
-    DiscoveryPortLock port;
+    proto::AtAddressSearcher searcher;
     return RunGatewayBatch(setup->addresses, setup->connections, setup->json,
-                           [&](const std::string& address) { return ResetOne(address, port); });
+                           [&](const std::string& address) { return ResetOne(address, searcher); });
 }
 
 }  // namespace kvr::cli

@@ -1,13 +1,11 @@
 // write: writes an *.inf configuration file to one or more gateways in the
 // file's mode (the window's Open, then "下载"), optionally followed by the
 // remote reset.
-#include <filesystem>
-#include <fstream>
-
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/gateway_command.h"
+#include "cli/terminal_text.h"
 #include "flow/authenticate.h"
 #include "flow/configuration_files.h"
 #include "flow/gateway_facts.h"
@@ -28,7 +26,8 @@ constexpr const char* kHelp =
     "  --password-stdin   read the gateway password from the first line of\n"
     "                     standard input (needed when the gateway has one)\n"
     "  --reset            after a confirmed write, reset the gateway remotely\n"
-    "  --from FILE        gateway addresses, one a line ('#' starts a comment)\n"
+    "  --from FILE        gateway addresses, one a line ('#' starts a comment;\n"
+    "                     - reads them from standard input)\n"
     "  -j, --jobs N       gateways worked on at once (1-64, default 16)\n"
     "  --json             one JSON object per gateway and line\n"
     "\n"
@@ -36,25 +35,15 @@ constexpr const char* kHelp =
     "a failure does not stop the other gateways.\n"
     "Exit status: 0 all written, 1 any gateway failed, 2 bad usage.\n";
 
-bool IsReadableFile(const std::string& path) {
-    const std::filesystem::path file(std::u8string(path.begin(), path.end()));
-    std::error_code error;
-    return std::ifstream(file, std::ios::binary).good() && !std::filesystem::is_directory(file, error);
-}
-
-GatewayResult WriteOne(const std::string& address, const std::string& file, bool reset,
-                       const std::optional<std::string>& password, DiscoveryPortLock& port) {
+GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, bool reset,
+                       const std::optional<std::string>& password, proto::AtAddressSearcher& searcher) {
     std::string problem;
-    const std::optional<DeviceList> found = LookUpGateway(address, port, problem);
+    const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
     const CEquipment& record = *found->front();
 
     if (ForbidsOpeningFiles(record)) {
         return Failure(address, "open", std::string(TextUtf8(text::kRemoteForbiddenMessage)));
-    }
-    const OpenedFile opened = OpenConfigurationFile(file);
-    if (!opened.outcome.ok()) {
-        return FailureOf(address, opened.outcome, "open", "the file could not be opened");
     }
     const ConfigurationMode mode = opened.mode;
     const CConfiguration& configuration = *opened.configuration;
@@ -111,15 +100,24 @@ int RunWrite(const Words& args) {
 
     const auto setup = SetUpGatewayCommand("write", addresses, *arguments);
     if (!setup) return kExitBadUsage;
-    if (!IsReadableFile(file)) {
-        PrintError("write: " + file + ": " + std::string(TextUtf8(text::kFileNotFound)));
+    // The file is read once, before any gateway is asked. A file that is no
+    // configuration file would send the defaults (and an empty password) as
+    // if they were the user's: refused.
+    const OpenedFile opened = OpenConfigurationFile(file);
+    if (!opened.outcome.ok()) {
+        PrintError("write: " + TerminalText(file) + ": " + std::string(TextUtf8(opened.outcome.message)));
+        return kExitOperationFailed;
+    }
+    if (!opened.configurationFile) {
+        PrintError("write: " + TerminalText(file) + ": " +
+                   std::string(TextUtf8(text::kNotAConfigurationFile)) + " (nothing was sent)");
         return kExitOperationFailed;
     }
     const bool reset = arguments->Has("reset");
 
-    DiscoveryPortLock port;
+    proto::AtAddressSearcher searcher;
     return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
-        return WriteOne(address, file, reset, setup->password, port);
+        return WriteOne(address, opened, reset, setup->password, searcher);
     });
 }
 

@@ -1,6 +1,7 @@
 #include "cli/configuration_text.h"
 
 #include "cli/json_writer.h"
+#include "cli/terminal_text.h"
 #include "model/file_labels.h"
 #include "model/inf_writer.h"
 #include "res/gbk.h"
@@ -84,7 +85,9 @@ std::vector<ConfigurationEntry> ConfigurationEntries(const CConfiguration& confi
 std::vector<std::string> EntryLines(const std::vector<ConfigurationEntry>& entries) {
     std::vector<std::string> lines;
     lines.reserve(entries.size());
-    for (const ConfigurationEntry& entry : entries) lines.push_back(entry.label + "\t" + entry.value);
+    for (const ConfigurationEntry& entry : entries) {
+        lines.push_back(TerminalText(entry.label) + "\t" + TerminalText(entry.value));
+    }
     return lines;
 }
 

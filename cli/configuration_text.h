@@ -30,7 +30,7 @@ InfHeader FileHeader(const DeviceList& devices, int row, ConfigurationMode mode,
 std::vector<ConfigurationEntry> ConfigurationEntries(const CConfiguration& configuration,
                                                      const InfHeader& header);
 
-// "label<TAB>value" lines.
+// "label<TAB>value" lines for a terminal (control characters escaped).
 std::vector<std::string> EntryLines(const std::vector<ConfigurationEntry>& entries);
 
 // {"mode":"user"|"background","entries":[{"label":..,"value":..},...]}

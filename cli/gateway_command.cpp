@@ -10,6 +10,10 @@ std::optional<GatewayCommandSetup> SetUpGatewayCommand(const char* command,
                                                        const std::vector<std::string>& addresses,
                                                        const ParsedArguments& arguments) {
     GatewayCommandSetup setup;
+    if (arguments.Value("from") == kStandardInputName && arguments.Has("password-stdin")) {
+        UsageError(command, "--from - and --password-stdin both read standard input: give the addresses in a file");
+        return std::nullopt;
+    }
     AddressList list = CollectAddresses(addresses, arguments.Value("from"));
     if (!list.error.empty()) {
         UsageError(command, list.error);

@@ -7,14 +7,10 @@
 
 namespace kvr::cli {
 
-std::optional<DeviceList> LookUpGateway(const std::string& address, DiscoveryPortLock& port,
+std::optional<DeviceList> LookUpGateway(const std::string& address, proto::AtAddressSearcher& searcher,
                                         std::string& problem) {
     DeviceList found;
-    proto::AtAddressResult result;
-    {
-        const auto held = port.Take();
-        result = proto::SearchAtAddress(address, found);
-    }
+    const proto::AtAddressResult result = searcher.Search(address, found);
     switch (result) {
         case proto::AtAddressResult::kFound:
             break;
@@ -39,7 +35,7 @@ std::optional<DeviceList> LookUpGateway(const std::string& address, DiscoveryPor
     // another address would send the work to a gateway nobody named.
     const CEquipment& record = *found.front();
     if (record.m_strIP != address) {
-        problem = "the gateway that answered reports the address " + GbkToUtf8(record.m_strIP);
+        problem = "the gateway that answered reports the address " + GbkToUtf8(record.m_strIP);  // escaped when printed
         return std::nullopt;
     }
     if (IsOtherDevice(record)) {

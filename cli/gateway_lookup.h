@@ -3,29 +3,21 @@
 // its discovery record (model, password columns, remote configuration),
 // which the operations take their facts from.
 
-#include <mutex>
 #include <optional>
 #include <string>
 
 #include "model/equipment.h"
+#include "protocol/discovery.h"
 
 namespace kvr::cli {
-
-// The search binds the utility's discovery port (UDP 10002), which only one
-// socket can hold: concurrent look-ups take turns through this lock.
-class DiscoveryPortLock {
-public:
-    std::unique_lock<std::mutex> Take() { return std::unique_lock<std::mutex>(mutex_); }
-
-private:
-    std::mutex mutex_;
-};
 
 // The record of the gateway at |address|, as the one row of a device list
 // (the file header rules read the record from a list). nullopt when no
 // gateway this utility configures answered naming that address as its own;
-// |problem| then says why (UTF-8).
-std::optional<DeviceList> LookUpGateway(const std::string& address, DiscoveryPortLock& port,
+// |problem| then says why (UTF-8). Look-ups of a batch share |searcher|,
+// which lets them wait for their answers at the same time on the one
+// discovery port (UDP 10002).
+std::optional<DeviceList> LookUpGateway(const std::string& address, proto::AtAddressSearcher& searcher,
                                         std::string& problem);
 
 // The message of a gateway that needs a password none was given for.

@@ -1,6 +1,7 @@
 #include "cli/gateway_result.h"
 
 #include "cli/json_writer.h"
+#include "cli/terminal_text.h"
 #include "res/text_table.h"
 
 namespace kvr::cli {
@@ -43,12 +44,12 @@ std::string ResultText(const GatewayResult& result) {
     std::string line = result.address;
     if (result.ok) {
         line += "\tok";
-        if (!result.message.empty()) line += "\t" + result.message;
+        if (!result.message.empty()) line += "\t" + TerminalText(result.message);
     } else {
-        line += "\tfailed\t" + result.step + "\t" + result.message;
+        line += "\tfailed\t" + result.step + "\t" + TerminalText(result.message);
     }
     line += '\n';
-    for (const std::string& detail : result.detailLines) line += "  " + detail + "\n";
+    for (const std::string& detail : result.detailLines) line += "  " + detail + "\n";  // escaped by their maker
     return line;
 }
 

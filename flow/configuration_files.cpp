@@ -1,8 +1,8 @@
 #include "flow/configuration_files.h"
 
 #include <filesystem>
-#include <fstream>
 
+#include "flow/regular_file.h"
 #include "flow/replace_file.h"
 #include "model/inf_reader.h"
 #include "res/gbk.h"
@@ -32,25 +32,35 @@ std::unique_ptr<CConfiguration> NewConfiguration(ConfigurationMode mode) {
 
 OpenedFile OpenConfigurationFile(const std::string& path) {
     OpenedFile opened;
-    std::ifstream file(Utf8Path(path), std::ios::binary);
-    std::error_code error;
-    if (!file || std::filesystem::is_directory(Utf8Path(path), error)) {
-        opened.outcome = OperationOutcome::Failed(OperationStep::kOpen, text::kFileNotFound);
-        return opened;
+    const RegularFileContents file = ReadRegularFile(path, kMaxConfigurationFileBytes);
+    switch (file.status) {
+        case RegularFileStatus::kRead:
+            break;
+        case RegularFileStatus::kCannotOpen:
+            opened.outcome = OperationOutcome::Failed(OperationStep::kOpen, text::kFileNotFound);
+            return opened;
+        case RegularFileStatus::kNotRegular:
+            opened.outcome = OperationOutcome::Failed(OperationStep::kOpen, text::kNotARegularFile);
+            return opened;
     }
     opened.caption = FileCaption(path);
-    std::string bytes(kMaxConfigurationFileBytes, '\0');
-    file.read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
-    bytes.resize(static_cast<std::size_t>(file.gcount()));
     opened.configuration = std::make_unique<CConfiguration>();
-    opened.mode = FromModelMode(ReadInf(bytes, *opened.configuration));
+    opened.mode = FromModelMode(ReadInf(file.bytes, *opened.configuration));
+    opened.configurationFile = HasConfigurationTypeLine(file.bytes);
     return opened;
 }
 
 OperationOutcome SaveConfigurationFile(const std::string& path, const CConfiguration& configuration,
                                        const InfHeader& header, const FileLabels& labels) {
-    if (ReplaceFileContents(path, WriteInf(configuration, header, labels))) {
-        return OperationOutcome::Done();
+    switch (ReplaceFileContents(path, WriteInf(configuration, header, labels))) {
+        case ReplaceFileResult::kReplaced:
+            return OperationOutcome::Done();
+        case ReplaceFileResult::kTargetNotRegular:
+            return OperationOutcome::Failed(OperationStep::kSave, text::kSaveTargetNotRegular);
+        case ReplaceFileResult::kTargetReadOnly:
+            return OperationOutcome::Failed(OperationStep::kSave, text::kSaveTargetReadOnly);
+        case ReplaceFileResult::kFailed:
+            break;
     }
     return OperationOutcome::Failed(OperationStep::kSave, text::kSaveFailed);
 }

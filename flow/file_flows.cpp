@@ -47,6 +47,10 @@ void OpenFileForEditing(AppState& state, UserInterface& ui) {
     state.configCaption = opened.caption;
     state.configuration = std::move(opened.configuration);
     state.configMode = opened.mode;
+    // Any file opens, on the defaults where it says nothing; one that is no
+    // configuration file at all is said to be one before the sheet shows
+    // those defaults.
+    if (!opened.configurationFile) ui.ShowMessage(text::kNotAConfigurationFileOpened);
     ShowSheet(state, ui);
 }
 

@@ -22,8 +22,10 @@ void CreateNewConfiguration(AppState& state, UserInterface& ui);
 // Open: refused for a selected gateway that forbids remote configuration;
 // otherwise the chosen file fills a fresh working configuration, sets the
 // configuration mode and the caption (the file name), and the sheet opens on
-// it. "文件不存在!" when the file cannot be read (the working configuration is
-// fresh then, and no sheet opens).
+// it. "文件不存在!" when the file cannot be read, and a message of its own for
+// a FIFO, device or directory, which is never read (the working configuration
+// is fresh then, and no sheet opens). A file without the type line of a
+// configuration opens on the defaults, after a message that says so.
 void OpenFileForEditing(AppState& state, UserInterface& ui);
 
 // Save in the main window: the type choice, a fresh configuration of that

@@ -1,6 +1,7 @@
 #include "flow/password_prompt.h"
 
 #include "flow/authenticate.h"
+#include "flow/password_text.h"
 #include "res/text_ids.h"
 
 namespace kvr {
@@ -8,7 +9,15 @@ namespace kvr {
 std::optional<net::Socket> PromptForPassword(AppState& state, UserInterface& ui,
                                              const std::string& address, ConfigurationMode mode) {
     Authentication answered;
-    const bool closed = ui.RunPasswordPrompt([&](const std::string& password) {
+    const bool closed = ui.RunPasswordPrompt([&](const std::string& typed) {
+        // A character GBK cannot encode would reach the gateway as '?': the
+        // password is refused before it is sent, and the prompt stays open.
+        const std::optional<std::string> gbk = PasswordAsGbk(typed);
+        if (!gbk) {
+            ui.ShowMessage(text::kPasswordNotEncodable);
+            return false;
+        }
+        const std::string& password = *gbk;
         Authentication attempt;
         ui.RunBlocking(
             [&] {

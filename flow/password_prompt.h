@@ -12,8 +12,9 @@
 
 namespace kvr {
 
-// Runs the prompt for |mode| against |address|. An attempt without an answer
-// says why and keeps the prompt open; the first answer closes it. Every
+// Runs the prompt for |mode| against |address|. A password with a character
+// GBK cannot encode is refused unsent (the prompt stays open); an attempt
+// without an answer says why and keeps the prompt open; the first answer closes it. Every
 // password that reached the gateway becomes the stored password. Returns the
 // connection the accepted password left open, and sets the mode's verified
 // flag; nullopt when the user cancelled (nothing said) or after "密码错误".

@@ -32,8 +32,9 @@ public:
     virtual void RunBlocking(const std::function<void()>& step) = 0;
 
     // The password prompt. Every confirmation calls |attempt| with the typed
-    // password (GBK, at most 20 bytes); |attempt| returns true when the prompt
-    // is to close. Returns false when the user cancelled.
+    // password as typed (UTF-8, at most 20 bytes once in GBK); |attempt|
+    // returns true when the prompt is to close. Returns false when the user
+    // cancelled.
     virtual bool RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) = 0;
 
     // "是否复位远程设备?": true for OK, false for Cancel (the default).

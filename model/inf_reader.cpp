@@ -301,4 +301,11 @@ int ReadInf(std::string_view bytes, CConfiguration& configuration) {
     return Reader(bytes, configuration).Run();
 }
 
+bool HasConfigurationTypeLine(std::string_view bytes) {
+    InfTokenStream in(bytes);
+    if (in.ReadToken() != Label(text::kInfFlagLabel)) return false;
+    const std::string value = in.ReadToken();
+    return value == Label(text::kInfUserModeValue) || value == Label(text::kInfBackgroundModeValue);
+}
+
 }  // namespace kvr

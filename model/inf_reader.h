@@ -19,4 +19,8 @@ namespace kvr {
 // interface reads back whole under the other.
 int ReadInf(std::string_view bytes, CConfiguration& configuration);
 
+// True when the file's first entry is the type line of a user or a background
+// configuration: what tells a configuration file from any other file.
+bool HasConfigurationTypeLine(std::string_view bytes);
+
 }  // namespace kvr

@@ -33,6 +33,13 @@ bool WaitForDatagram(const net::Socket& socket, std::chrono::milliseconds quiet,
 
 bool IsLoopback(std::uint32_t address) { return (address >> 24) == 127; }
 
+// Whether a datagram from |source| answers a search sent to |searched|: it
+// must come from that address. 0.0.0.0 is this machine itself, whose
+// answers come from a loopback address.
+bool IsFrom(std::uint32_t searched, std::uint32_t source) {
+    return source == searched || (searched == net::kAnyAddress && IsLoopback(source));
+}
+
 }  // namespace
 
 net::Endpoint BroadcastDestinationFor(const char* demoBroadcast) {
@@ -64,8 +71,9 @@ bool BroadcastSearch::Open() {
 void BroadcastSearch::Run(const std::function<void(int progress)>& onProgress,
                           const std::atomic<bool>& stop) {
     if (!socket_) return;
+    deadline_ = Clock::now() + settings_.overallBound;
     const auto request = BuildDiscoveryRequest();
-    for (int tick = 1; tick <= settings_.maxRequests && !stop.load(); ++tick) {
+    for (int tick = 1; tick <= settings_.maxRequests && !stop.load() && Clock::now() < deadline_; ++tick) {
         const auto tickStart = Clock::now();
         if (socket_.SendTo(request, settings_.destination) == static_cast<long>(request.size())) {
             ++requestsSent_;
@@ -75,7 +83,7 @@ void BroadcastSearch::Run(const std::function<void(int progress)>& onProgress,
             if (!devices_.empty()) return;
         }
         // The next tick comes one period after this one began.
-        while (!stop.load() && Clock::now() - tickStart < settings_.tickPeriod) {
+        while (!stop.load() && Clock::now() - tickStart < settings_.tickPeriod && Clock::now() < deadline_) {
             std::this_thread::sleep_for(std::min<Clock::duration>(
                 settings_.tickPeriod - (Clock::now() - tickStart), kStopPollInterval));
         }
@@ -85,7 +93,13 @@ void BroadcastSearch::Run(const std::function<void(int progress)>& onProgress,
 void BroadcastSearch::ReceiveReplies(const std::atomic<bool>& stop) {
     int position = 0;
     std::array<std::uint8_t, kDiscoveryReplySize> buffer;
-    while (WaitForDatagram(socket_, settings_.receiveTimeout, stop)) {
+    // Replies that never pause would hold the tick open forever: the wait
+    // for the next one never reaches past the search's overall bound.
+    const auto quietOrDeadline = [&] {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline_ - Clock::now());
+        return std::clamp(left, std::chrono::milliseconds(0), settings_.receiveTimeout);
+    };
+    while (WaitForDatagram(socket_, quietOrDeadline(), stop)) {
         // Cleared before every receive, so a short reply never shows bytes
         // that an earlier gateway's reply left behind.
         buffer.fill(0);
@@ -98,30 +112,92 @@ void BroadcastSearch::ReceiveReplies(const std::atomic<bool>& stop) {
     }
 }
 
-AtAddressResult SearchAtAddress(const std::string& address, DeviceList& devices,
-                                const AtAddressSettings& settings) {
+// One search waiting for the datagram from |source|.
+struct AtAddressSearcher::Waiter {
+    std::uint32_t source = 0;
+    bool arrived = false;
+    std::vector<std::uint8_t> datagram;
+};
+
+AtAddressSearcher::AtAddressSearcher(AtAddressSettings settings) : settings_(settings) {}
+
+AtAddressSearcher::~AtAddressSearcher() = default;
+
+AtAddressResult AtAddressSearcher::Search(const std::string& address, DeviceList& devices) {
     if (address.empty()) return AtAddressResult::kNoAddress;
-    net::Socket socket = net::Socket::Udp();
-    if (!socket || !socket.SetReceiveTimeout(settings.receiveTimeout)) {
-        return AtAddressResult::kSocketError;
-    }
     // An address that does not parse is sent to as the all-ones address, the
     // value the standard parser returns for it.
     const std::uint32_t destination = ParseDottedAddress(address).value_or(net::kBroadcastAddress);
-    if (!socket.Bind({net::kAnyAddress, settings.localPort})) return AtAddressResult::kSocketError;
+    Waiter waiter;
+    waiter.source = destination;
+
+    std::unique_lock<std::mutex> lock(mutex_);
+    if (waiters_.empty()) {
+        socket_ = net::Socket::Udp();
+        if (!socket_ || !socket_.Bind({net::kAnyAddress, settings_.localPort})) {
+            socket_.Close();
+            return AtAddressResult::kSocketError;
+        }
+    }
+    waiters_.push_back(&waiter);
+    // The last search to leave closes the socket, so the port is free again.
+    struct Leave {
+        AtAddressSearcher& searcher;
+        Waiter* waiter;
+        ~Leave() {
+            std::erase(searcher.waiters_, waiter);
+            if (searcher.waiters_.empty()) searcher.socket_.Close();
+        }
+    } leave{*this, &waiter};
+
     const auto request = BuildDiscoveryRequest();
-    if (socket.SendTo(request, {destination, settings.port}) != static_cast<long>(request.size())) {
+    if (socket_.SendTo(request, {destination, settings_.port}) != static_cast<long>(request.size())) {
         return AtAddressResult::kSocketError;
     }
-    std::array<std::uint8_t, kDiscoveryReplySize> buffer{};
-    const long n = socket.ReceiveFrom(buffer);
-    if (n < 0) return AtAddressResult::kNoReply;
-    const auto reply = ParseDiscoveryReply(std::span(buffer).first(static_cast<std::size_t>(n)),
-                                           SearchForm::kAtAddress);
+    const auto deadline = Clock::now() + settings_.receiveTimeout;
+    while (!waiter.arrived) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
+        if (left <= 0ms) return AtAddressResult::kNoReply;
+        if (receiving_) {
+            arrived_.wait_for(lock, std::min<std::chrono::milliseconds>(left, kStopPollInterval));
+            continue;
+        }
+        receiving_ = true;
+        lock.unlock();
+        ReceiveOne(std::min<std::chrono::milliseconds>(left, kStopPollInterval));
+        lock.lock();
+        receiving_ = false;
+        arrived_.notify_all();
+    }
+
+    const auto reply = ParseDiscoveryReply(waiter.datagram, SearchForm::kAtAddress);
     if (!reply) return AtAddressResult::kNotAReply;
     devices.clear();
     devices.push_back(BuildDeviceRecord(*reply, SearchForm::kAtAddress, 1));
     return AtAddressResult::kFound;
+}
+
+// Reads at most one datagram (waiting at most |bound|) and hands it to the
+// searches of the address it came from. Called by one search at a time,
+// without the lock: only the waiters' list needs it.
+void AtAddressSearcher::ReceiveOne(std::chrono::milliseconds bound) {
+    if (!socket_.WaitReadable(bound)) return;
+    std::array<std::uint8_t, kDiscoveryReplySize> buffer{};
+    net::Endpoint from;
+    const long n = socket_.ReceiveFrom(buffer, &from);
+    if (n < 0) return;  // an error, or a datagram longer than any reply (dropped)
+    const std::lock_guard<std::mutex> lock(mutex_);
+    for (Waiter* waiter : waiters_) {
+        if (waiter->arrived || !IsFrom(waiter->source, from.address)) continue;
+        waiter->datagram.assign(buffer.begin(), buffer.begin() + n);
+        waiter->arrived = true;
+    }
+}
+
+AtAddressResult SearchAtAddress(const std::string& address, DeviceList& devices,
+                                const AtAddressSettings& settings) {
+    AtAddressSearcher searcher(settings);
+    return searcher.Search(address, devices);
 }
 
 }  // namespace kvr::proto

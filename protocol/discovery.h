@@ -5,10 +5,13 @@
 // learns of progress through a callback. No user interface in here.
 
 #include <atomic>
+#include <condition_variable>
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <mutex>
 #include <string>
+#include <vector>
 
 #include "model/equipment.h"
 #include "protocol/frame.h"
@@ -28,6 +31,10 @@ struct BroadcastSearchSettings {
     int progressStep = 20;  // of 100, once per request sent
     // Enough room for a thousand replies arriving at once.
     int receiveBufferBytes = 4 * 1024 * 1024;
+    // The longest a whole search takes, even while replies keep arriving less
+    // than receiveTimeout apart (a search that finds nothing ends after about
+    // 1.8 s, five quiet ticks).
+    std::chrono::milliseconds overallBound{5000};
 };
 
 // Where a broadcast search sends its requests: the limited broadcast,
@@ -50,7 +57,8 @@ public:
 
     // Sends a request every tick, at most maxRequests times, and receives the
     // replies of each tick until the line stays quiet for receiveTimeout; ends
-    // after the first tick that found a gateway. |onProgress| gets the
+    // after the first tick that found a gateway, and in any case once
+    // overallBound has passed (keeping what was found). |onProgress| gets the
     // progress (0..100) after each request sent, on the calling thread.
     // Setting |stop| ends the search within about 50 ms, keeping what was
     // found. The records arrive in devices() in arrival order.
@@ -66,6 +74,7 @@ private:
     void ReceiveReplies(const std::atomic<bool>& stop);
 
     BroadcastSearchSettings settings_;
+    std::chrono::steady_clock::time_point deadline_;  // start plus overallBound
     net::Socket socket_;
     DeviceList devices_;
     int requestsSent_ = 0;
@@ -86,9 +95,39 @@ struct AtAddressSettings {
     std::chrono::milliseconds receiveTimeout{2000};
 };
 
-// Asks the gateway at the dotted |address| once and waits for one datagram.
-// On kFound, |devices| holds exactly the one record built from the reply;
-// otherwise |devices| is left as it was.
+// Searches at single addresses, any number of them at once from several
+// threads. Gateways answer to the utility's discovery port, which only one
+// socket can hold: the searches running at the same time share one socket
+// (opened by the first, closed by the last), and each reply goes to the
+// searches of the address it came from. A datagram from any other address
+// is no answer, whatever the record in it says (a search at 0.0.0.0, this
+// machine, takes its answer from a loopback address).
+class AtAddressSearcher {
+public:
+    explicit AtAddressSearcher(AtAddressSettings settings = {});
+    ~AtAddressSearcher();
+    AtAddressSearcher(const AtAddressSearcher&) = delete;
+    AtAddressSearcher& operator=(const AtAddressSearcher&) = delete;
+
+    // Asks the gateway at the dotted |address| once and waits at most
+    // receiveTimeout for a datagram from that address. On kFound, |devices|
+    // holds exactly the one record built from the reply; otherwise |devices|
+    // is left as it was. Safe to call from several threads at once.
+    AtAddressResult Search(const std::string& address, DeviceList& devices);
+
+private:
+    struct Waiter;
+    void ReceiveOne(std::chrono::milliseconds bound);
+
+    AtAddressSettings settings_;
+    std::mutex mutex_;
+    std::condition_variable arrived_;
+    net::Socket socket_;
+    std::vector<Waiter*> waiters_;
+    bool receiving_ = false;  // one search at a time reads the socket for all
+};
+
+// One search at |address| on a socket of its own (see AtAddressSearcher).
 AtAddressResult SearchAtAddress(const std::string& address, DeviceList& devices,
                                 const AtAddressSettings& settings = {});
 

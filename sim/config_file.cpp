@@ -102,6 +102,17 @@ bool ParseValue(const std::string& key, const std::string& value, GatewayConfig*
         config->discoveryReplyLength = number;
         return true;
     }
+    if (key == "repeat-reply") {
+        if (!ParseNumber(value, &number) || number < 1 || number > 60000) return false;
+        config->discoveryRepeat = std::chrono::milliseconds(number);
+        return true;
+    }
+    if (key == "reply-from") {
+        const auto address = ParseDottedAddress(value);
+        if (!address || (*address >> 24) != 127) return false;  // loopback only
+        config->discoveryReplyFrom = *address;
+        return true;
+    }
     if (key == "ignore-requests") {
         if (!ParseNumber(value, &number) || number > 1000) return false;
         config->ignoreFirstRequests = static_cast<int>(number);

@@ -54,7 +54,16 @@ void DiscoveryResponder::Stop() {
 void DiscoveryResponder::Loop() {
     std::array<std::uint8_t, 512> buffer;
     while (!stopping_.load()) {
-        if (!socket_.WaitReadable(pollInterval_)) continue;
+        SendDue();
+        auto wait = pollInterval_;
+        if (!pending_.empty()) {
+            const auto next = std::min_element(pending_.begin(), pending_.end(), [](const Scheduled& a, const Scheduled& b) {
+                                  return a.at < b.at;
+                              })->at;
+            wait = std::clamp(std::chrono::duration_cast<std::chrono::milliseconds>(next - Clock::now()), 0ms,
+                              pollInterval_);
+        }
+        if (!socket_.WaitReadable(wait)) continue;
         net::Endpoint sender;
         std::uint32_t destination = 0;
         const long n = socket_.ReceiveFrom(buffer, &sender, &destination);
@@ -72,12 +81,7 @@ void DiscoveryResponder::Loop() {
 }
 
 void DiscoveryResponder::Answer(const net::Endpoint& sender, std::uint32_t destination) {
-    struct Scheduled {
-        Clock::time_point at;
-        Bytes datagram;
-    };
     const auto now = Clock::now();
-    std::vector<Scheduled> replies;
     std::uniform_int_distribution<int> randomDelay(0, static_cast<int>(kMaxRandomDelay.count()));
     // A request sent to one gateway's own address is answered by that gateway
     // alone, as on a real network; a broadcast by every gateway.
@@ -92,14 +96,40 @@ void DiscoveryResponder::Answer(const net::Endpoint& sender, std::uint32_t desti
         const auto delay = config.randomDiscoveryDelay
                                ? std::chrono::milliseconds(randomDelay(random_))
                                : std::min(config.discoveryDelay, kMaxRandomDelay);
-        replies.push_back({now + delay, std::move(*datagram)});
+        const std::uint32_t from = config.discoveryReplyFrom != 0 ? config.discoveryReplyFrom : config.address;
+        pending_.push_back({now + delay, std::move(*datagram), sender, from, config.discoveryRepeat});
     }
-    std::stable_sort(replies.begin(), replies.end(),
+    SendDue();
+}
+
+void DiscoveryResponder::SendDue() {
+    // Stable order: replies due at the same time leave in gateway order.
+    std::stable_sort(pending_.begin(), pending_.end(),
                      [](const Scheduled& a, const Scheduled& b) { return a.at < b.at; });
-    for (const Scheduled& reply : replies) {
-        std::this_thread::sleep_until(reply.at);
-        socket_.SendTo(reply.datagram, sender);
+    const auto now = Clock::now();
+    std::vector<Scheduled> again;
+    auto due = pending_.begin();
+    for (; due != pending_.end() && due->at <= now; ++due) {
+        Send(*due);
+        if (due->repeat > 0ms) {
+            Scheduled next = std::move(*due);
+            next.at = now + next.repeat;
+            again.push_back(std::move(next));
+        }
     }
+    pending_.erase(pending_.begin(), due);
+    for (Scheduled& next : again) pending_.push_back(std::move(next));
+}
+
+void DiscoveryResponder::Send(const Scheduled& reply) {
+    // From the gateway's address when the system has it; from the shared
+    // socket otherwise.
+    net::Socket own = net::Socket::Udp();
+    if (own && own.Bind({reply.from, 0})) {
+        own.SendTo(reply.datagram, reply.to);
+        return;
+    }
+    socket_.SendTo(reply.datagram, reply.to);
 }
 
 }  // namespace kvr::sim

@@ -1,7 +1,8 @@
 #pragma once
 // The discovery side of all simulated gateways: one UDP socket on port 18801
 // shared by every gateway. Each discovery request is answered by every
-// gateway that answers it, each after its own delay, to the request's sender.
+// gateway that answers it, each after its own delay, to the request's sender,
+// from the gateway's own address as a real gateway's reply comes.
 
 #include <atomic>
 #include <chrono>
@@ -34,8 +35,19 @@ public:
     int RequestCount() const { return requests_.load(); }
 
 private:
+    // A reply waiting for its time; repeated ones go back in the queue.
+    struct Scheduled {
+        std::chrono::steady_clock::time_point at;
+        Bytes datagram;
+        net::Endpoint to;
+        std::uint32_t from = 0;  // source address; 0: the responder's socket
+        std::chrono::milliseconds repeat{0};
+    };
+
     void Loop();
     void Answer(const net::Endpoint& sender, std::uint32_t destination);
+    void SendDue();
+    void Send(const Scheduled& reply);
 
     std::vector<Gateway*> gateways_;
     std::uint32_t bindAddress_;
@@ -44,6 +56,7 @@ private:
     std::chrono::milliseconds pollInterval_;
     std::mt19937 random_;
     net::Socket socket_;
+    std::vector<Scheduled> pending_;  // used by the loop thread only
     std::thread thread_;
     std::atomic<bool> stopping_{false};
     std::atomic<int> requests_{0};

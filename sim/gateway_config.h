@@ -66,6 +66,12 @@ struct GatewayConfig {
     std::chrono::milliseconds discoveryDelay{0};
     bool randomDiscoveryDelay = false;         // 0 to 20 ms per reply instead
     std::size_t discoveryReplyLength = proto::kDiscoveryReplySize;  // fewer: short replies
+    // Hostile peers. A reply stream that never pauses: every request is
+    // answered again and again this often until the simulator stops (0: once).
+    std::chrono::milliseconds discoveryRepeat{0};
+    // Replies sent from this address instead of the gateway's own (0: its
+    // own), while the record still names the gateway's address: a forgery.
+    std::uint32_t discoveryReplyFrom = 0;
 
     // IP-address report datagrams (76 bytes) sent on their own; period 0: off.
     std::uint32_t reportTarget = 0;

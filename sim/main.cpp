@@ -60,6 +60,9 @@ Configuration file: one gateway per line of blank-separated key=value pairs;
   delay=N|random            discovery reply delay in ms (0-20) or random 0-20
   reply-length=N            send only the first N bytes of the 68-byte reply
   ignore-requests=N         answer discovery only from request N+1 on
+  repeat-reply=MS           answer each discovery request again every MS ms,
+                            without end (a reply stream that never pauses)
+  reply-from=127.0.0.X      send discovery replies from this address (a forgery)
   fault=KIND                none, refuse, silent, wrong-command, short-block,
                             slow-pieces, close-mid-reply
   fault-command=0x25        apply the fault only to this request command

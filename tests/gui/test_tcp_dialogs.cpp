@@ -88,8 +88,8 @@ TEST(PasswordPrompt, StaysOpenUntilAnAttemptGetsAnAnswer) {
     QTest::keyClick(edit, Qt::Key_Return);
     EXPECT_FALSE(dialog.isVisible());
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
-    EXPECT_EQ(typed, (std::vector<std::string>{"\xC3\xDC" "a", "\xC3\xDC" "a"}));  // GBK bytes
-    EXPECT_EQ(dialog.password(), "\xC3\xDC" "a");
+    EXPECT_EQ(typed, (std::vector<std::string>{"密a", "密a"}));  // as typed (UTF-8)
+    EXPECT_EQ(dialog.password(), "密a");
 }
 
 TEST(PasswordPrompt, CancelEmptiesThePassword) {

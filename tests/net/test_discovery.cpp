@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "protocol/discovery.h"
 #include "res/gbk.h"
@@ -256,6 +257,83 @@ TEST(LoopbackOnlyDemo, SearchesAtTheLoopbackBroadcastAndAtEachAddress) {
     ASSERT_EQ(SearchAtAddress("127.0.0.3", found), AtAddressResult::kFound);
     EXPECT_EQ(found[0]->m_strName, "KVR-GW-002");
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 1);  // not asked at .3
+}
+
+TEST(HostilePeers, ABroadcastSearchEndsWithinItsBoundWhileRepliesNeverPause) {
+    // A reply every 100 ms keeps every tick's quiet time from ever passing.
+    GatewayConfig flood = Gateway(2);
+    flood.discoveryRepeat = 100ms;
+    Simulator simulator({flood});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+    EXPECT_EQ(BroadcastSearchSettings{}.overallBound, 5000ms);  // the bound the README states
+
+    BroadcastSearchSettings settings;
+    settings.overallBound = 1500ms;
+    const SearchRun run = Broadcast(nullptr, settings);
+    EXPECT_GE(run.wall, 1400ms);
+    EXPECT_LT(run.wall, 1500ms + 500ms);
+    EXPECT_GE(run.devices.size(), 10u);  // what arrived is kept
+    EXPECT_LE(run.devices.size(), 20u);
+    EXPECT_EQ(run.requests, 1);
+}
+
+TEST(HostilePeers, ASearchAtOneAddressTakesOnlyRepliesFromThatAddress) {
+    // The forged reply names 127.0.0.2 in its record but comes from .9.
+    GatewayConfig forged = Gateway(2);
+    forged.discoveryReplyFrom = 0x7F000009u;
+    Simulator simulator({forged, Gateway(3)});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+    AtAddressSettings settings;
+    settings.receiveTimeout = 400ms;
+    const std::pair<const char*, AtAddressResult> cases[] = {
+        {"127.0.0.2", AtAddressResult::kNoReply},
+        {"127.0.0.3", AtAddressResult::kFound},  // a gateway replying from its own address
+    };
+    for (const auto& [address, result] : cases) {
+        DeviceList found;
+        EXPECT_EQ(SearchAtAddress(address, found, settings), result) << address;
+    }
+    EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 1);  // it was asked, and answered
+}
+
+TEST(AtAddressSearcher, ConcurrentSearchesShareThePortAndWaitSideBySide) {
+    // Eight gateways answer, eight are silent; sixteen searches at once take
+    // one time-out, not eight, and each gets the record of its own address.
+    std::vector<GatewayConfig> gateways;
+    for (int host = 2; host < 18; ++host) {
+        gateways.push_back(Gateway(host, host % 3));
+        gateways.back().answerDiscovery = host % 2 == 0;
+    }
+    Simulator simulator(gateways);
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+    AtAddressSearcher searcher({.receiveTimeout = 800ms});
+    std::vector<AtAddressResult> results(gateways.size());
+    std::vector<std::string> addresses(gateways.size());
+    const auto start = Clock::now();
+    {
+        std::vector<std::jthread> threads;
+        for (std::size_t i = 0; i < gateways.size(); ++i) {
+            threads.emplace_back([&, i] {
+                DeviceList found;
+                results[i] = searcher.Search("127.0.0." + std::to_string(i + 2), found);
+                if (!found.empty()) addresses[i] = found[0]->m_strIP;
+            });
+        }
+    }
+    const auto wall = Clock::now() - start;
+    EXPECT_LT(wall, 800ms + 700ms);
+    for (std::size_t i = 0; i < gateways.size(); ++i) {
+        const std::string address = "127.0.0." + std::to_string(i + 2);
+        if (gateways[i].answerDiscovery) {
+            EXPECT_EQ(results[i], AtAddressResult::kFound) << address;
+            EXPECT_EQ(addresses[i], address);
+        } else {
+            EXPECT_EQ(results[i], AtAddressResult::kNoReply) << address;
+        }
+    }
+    // The port is free again once the last search ended.
+    DeviceList found;
+    EXPECT_EQ(SearchAtAddress("127.0.0.2", found), AtAddressResult::kFound);
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <deque>
 #include <memory>
 #include <thread>
+#include <tuple>
 
 #include "flow/authenticate.h"
 #include "flow/device_selection.h"
@@ -132,12 +133,13 @@ TEST_F(TcpOperations, ReadWithPasswordUsesThePromptsConnectionInBothModes) {
     config.userPassword = "user-pw";
     config.backgroundPassword = "\xB9\xDC\xC0\xED";  // GBK "管理"
     Start(config, {.userPassword = true, .backgroundPassword = true});
-    const std::pair<ConfigurationMode, std::string> cases[] = {{kUser, "user-pw"},
-                                                               {kBackground, "\xB9\xDC\xC0\xED"}};
+    // Typed as UTF-8, sent and stored as GBK.
+    const std::tuple<ConfigurationMode, std::string, std::string> cases[] = {
+        {kUser, "user-pw", "user-pw"}, {kBackground, "管理", "\xB9\xDC\xC0\xED"}};
     int connections = 0;
-    for (const auto& [mode, password] : cases) {
+    for (const auto& [mode, typed, password] : cases) {
         state.userPasswordVerified = state.backgroundPasswordVerified = false;
-        ui.passwords = {password};
+        ui.passwords = {typed};
         ASSERT_TRUE(ReadSelectedGateway(state, ui, mode)) << ToModelMode(mode);
         EXPECT_EQ(ui.messages, Ids{});
         EXPECT_TRUE(mode == kUser ? state.userPasswordVerified
@@ -219,6 +221,19 @@ TEST_F(TcpOperations, PromptStaysOpenOnFailuresAndEachAttemptConnectsAfresh) {
     EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
     EXPECT_EQ(ui.passwordAttempts, 2);
     EXPECT_EQ(ui.messages, (Ids{text::kPasswordNotConnected, text::kPasswordNotConnected}));
+}
+
+TEST_F(TcpOperations, PasswordGbkCannotEncodeIsRefusedUnsentAndThePromptStaysOpen) {
+    GatewayConfig config = Plain();
+    config.userPassword = "right";
+    Start(config, {.userPassword = true});
+    // "päss" and an emoji would reach the gateway as '?' and read "密码错误".
+    ui.passwords = {"p\xC3\xA4ss", "\xF0\x9F\x94\x91", "right"};
+    EXPECT_TRUE(ReadSelectedGateway(state, ui, kUser));
+    EXPECT_EQ(ui.passwordAttempts, 3);
+    EXPECT_EQ(ui.messages, (Ids{text::kPasswordNotEncodable, text::kPasswordNotEncodable}));
+    EXPECT_EQ(Requests(proto::PWD_CMD_USER), 1);  // only the one it could send
+    EXPECT_EQ(state.storedPassword, "right");
 }
 
 TEST_F(TcpOperations, PromptOfASilentGatewaySaysNoAnswerWithinTheTimeOut) {

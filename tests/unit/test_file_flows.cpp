@@ -3,7 +3,10 @@
 // read is in net/test_gateway_flows.cpp.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include <filesystem>
+#include <utility>
 
 #include "flow/file_flows.h"
 #include "model/inf_writer.h"
@@ -108,8 +111,18 @@ TEST_F(FileFlowsTest, OpenCancelledChangesNothing) {
     EXPECT_TRUE(ui_.messages.empty());
 }
 
-TEST_F(FileFlowsTest, OpenOfAMissingFileLeavesFreshDefaultsAndNoSheet) {
-    for (const std::string& path : {dir_.File("missing.inf"), dir_.path().string()}) {
+TEST_F(FileFlowsTest, OpenOfAMissingOrNonRegularFileLeavesFreshDefaultsAndNoSheet) {
+    // A FIFO without a writer would block the window for good if it were
+    // read; a device or a folder is no file either.
+    const std::string fifo = dir_.File("fifo.inf");
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::pair<std::string, TextId> cases[] = {
+        {dir_.File("missing.inf"), text::kFileNotFound},
+        {dir_.path().string(), text::kNotARegularFile},
+        {fifo, text::kNotARegularFile},
+        {"/dev/null", text::kNotARegularFile},
+    };
+    for (const auto& [path, message] : cases) {
         ui_.events.clear();
         ui_.messages.clear();
         state_.configuration = std::make_unique<CConfiguration>();
@@ -117,11 +130,11 @@ TEST_F(FileFlowsTest, OpenOfAMissingFileLeavesFreshDefaultsAndNoSheet) {
         state_.configCaption = "before";
         ui_.openFileName.fallback = path;
         OpenFileForEditing(state_, ui_);
-        EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kFileNotFound})) << path;
+        EXPECT_EQ(ui_.messages, (std::vector<TextId>{message})) << path;
         ASSERT_TRUE(state_.configuration);
         EXPECT_EQ(state_.configuration->m_ethernet.m_strName, "");
         EXPECT_EQ(state_.configCaption, "before");
-        EXPECT_EQ(ui_.events.back(), "message:" + std::to_string(text::kFileNotFound));
+        EXPECT_EQ(ui_.events.back(), "message:" + std::to_string(message));
     }
 }
 
@@ -180,19 +193,41 @@ TEST_F(FileFlowsTest, SavingTheWorkingConfigurationReplacesTheOldFile) {
 TEST_F(FileFlowsTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
     const std::string kept = dir_.File("kept.inf");
     TempDir::Write(kept, "previous");
-    // The temporary file cannot be created beside the target.
-    std::filesystem::create_directory(kept + ".kvr-saving");
+    std::filesystem::permissions(kept, std::filesystem::perms::owner_read);
     std::filesystem::create_directory(dir_.File("folder.inf"));
-    for (const std::string& path :
-         {kept, dir_.File("no-such-folder/x.inf"), dir_.File("folder.inf")}) {
+    const std::pair<std::string, TextId> cases[] = {
+        {kept, text::kSaveTargetReadOnly},
+        {dir_.File("no-such-folder/x.inf"), text::kSaveFailed},
+        {dir_.File("folder.inf"), text::kSaveTargetNotRegular},
+    };
+    for (const auto& [path, message] : cases) {
         ui_.messages.clear();
         state_.configuration = std::make_unique<CConfiguration>();
         ui_.saveFileName.fallback = path;
         EXPECT_FALSE(SaveWorkingConfiguration(state_, ui_)) << path;
-        EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kSaveFailed})) << path;
+        EXPECT_EQ(ui_.messages, (std::vector<TextId>{message})) << path;
+        EXPECT_FALSE(TextUtf8(message).empty());
     }
     EXPECT_EQ(TempDir::Read(kept), "previous");
-    EXPECT_FALSE(TextUtf8(text::kSaveFailed).empty());
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()), {}), 2);  // nothing left behind
+}
+
+TEST_F(FileFlowsTest, OpenOfAFileThatIsNoConfigurationSaysSoAndOpensTheDefaults) {
+    const std::pair<const char*, std::string> cases[] = {
+        {"empty.inf", ""},
+        {"random.inf", std::string("\x8f\x00\xff\x13garbage\r\n\x01", 14)},
+        {"other-type.inf", Gbk("用户配置/后台配置标志") + "\t\t" + Gbk("其它") + "\r\n"},
+    };
+    for (const auto& [name, bytes] : cases) {
+        ui_.events.clear();
+        ui_.messages.clear();
+        TempDir::Write(dir_.File(name), bytes);
+        ui_.openFileName.fallback = dir_.File(name);
+        OpenFileForEditing(state_, ui_);
+        EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kNotAConfigurationFileOpened})) << name;
+        EXPECT_EQ(ui_.events.back(), "sheet") << name;
+        EXPECT_EQ(state_.configCaption, name);
+    }
 }
 
 }  // namespace

@@ -58,7 +58,7 @@ TEST(OperationResults, FailuresBeforeTheNetworkNameTheStepAndTheMessage) {
          {OperationStep::kOpen, text::kFileNotFound}},
         {"open, a folder",
          [&] { return OpenConfigurationFile(dir.path().string()).outcome; },
-         {OperationStep::kOpen, text::kFileNotFound}},
+         {OperationStep::kOpen, text::kNotARegularFile}},
         {"save, no such folder",
          [&] {
              return SaveConfigurationFile(dir.File("none/x.inf"), *current, InfHeader{},
