@@ -118,7 +118,10 @@ TEST(ManualQuotes, EveryMessageIsExplained) {
         text::kResetFailed,           text::kFileNotFound,         text::kSaveFailed,
         text::kNameTooLong,           text::kNameHasSpace,         text::kPasswordsDiffer,
         text::kPasswordTooLong,       text::kPasswordPrompt,       text::kSaveChangesQuestion,
-        text::kResetQuestion,         text::kLanguageOnNextStart,  text::kReportTableFull};
+        text::kResetQuestion,         text::kLanguageOnNextStart,  text::kReportTableFull,
+        text::kNotARegularFile,       text::kNotAConfigurationFileOpened,
+        text::kNotAConfigurationFile, text::kSaveTargetNotRegular, text::kSaveTargetReadOnly,
+        text::kPasswordNotEncodable};
     for (const Manual& manual : kManuals) {
         static const std::regex kMessage(R"re(<q class="msg">([\s\S]*?)</q>)re");
         const std::vector<std::string> quoted =
