@@ -5,6 +5,8 @@
 #else
 #include <arpa/inet.h>
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <netinet/in.h>
 #include <poll.h>
 #include <sys/socket.h>
@@ -115,7 +117,65 @@ long Socket::SendTo(std::span<const std::uint8_t> data, const Endpoint& to) {
                     reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
-long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::uint32_t* to) {
+// Adapters and per-adapter sending. The Windows branch lists adapters with
+// GetAdaptersAddresses and steers a broadcast with IP_PKTINFO through
+// WSASendMsg (or a socket bound to the adapter's address); it goes here.
+std::vector<NetworkInterface> ListNetworkInterfaces() {
+    std::vector<NetworkInterface> interfaces;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return interfaces;
+    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET) continue;
+        NetworkInterface adapter;
+        adapter.name = entry->ifa_name;
+        adapter.index = ::if_nametoindex(entry->ifa_name);
+        sockaddr_in address;
+        std::memcpy(&address, entry->ifa_addr, sizeof address);
+        adapter.address = ntohl(address.sin_addr.s_addr);
+        if (entry->ifa_netmask != nullptr) {
+            sockaddr_in mask;
+            std::memcpy(&mask, entry->ifa_netmask, sizeof mask);
+            adapter.netmask = ntohl(mask.sin_addr.s_addr);
+        }
+        adapter.up = (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0;
+        adapter.loopback = (entry->ifa_flags & IFF_LOOPBACK) != 0;
+        adapter.broadcast = (entry->ifa_flags & IFF_BROADCAST) != 0;
+        interfaces.push_back(std::move(adapter));
+    }
+    ::freeifaddrs(list);
+    return interfaces;
+}
+
+long Socket::SendToVia(std::span<const std::uint8_t> data, const Endpoint& to,
+                       const NetworkInterface& via) {
+    if (!valid()) return -1;
+    sockaddr_in address = ToSockaddr(to);
+    iovec part{const_cast<std::uint8_t*>(data.data()), data.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    msghdr message{};
+    message.msg_name = &address;
+    message.msg_namelen = sizeof address;
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = IPPROTO_IP;
+    header->cmsg_type = IP_PKTINFO;
+    header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+    in_pktinfo info{};
+    info.ipi_ifindex = static_cast<int>(via.index);
+    info.ipi_spec_dst.s_addr = htonl(via.address);
+    std::memcpy(CMSG_DATA(header), &info, sizeof info);
+    long n;
+    do {
+        n = ::sendmsg(fd_, &message, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
+    return n;
+}
+
+long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::uint32_t* to,
+                         unsigned* interfaceIndex) {
     if (!valid()) return -1;
     sockaddr_in address{};
     iovec part{buffer.data(), buffer.size()};
@@ -135,15 +195,15 @@ long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::ui
     // platforms give for it (it has been consumed and is discarded).
     if (n < 0 || (message.msg_flags & MSG_TRUNC) != 0) return -1;
     if (from != nullptr) *from = FromSockaddr(address);
-    if (to != nullptr) {
-        *to = 0;
-        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
-             header = CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
-                in_pktinfo info;
-                std::memcpy(&info, CMSG_DATA(header), sizeof info);
-                *to = ntohl(info.ipi_addr.s_addr);
-            }
+    if (to != nullptr) *to = 0;
+    if (interfaceIndex != nullptr) *interfaceIndex = 0;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+            in_pktinfo info;
+            std::memcpy(&info, CMSG_DATA(header), sizeof info);
+            if (to != nullptr) *to = ntohl(info.ipi_addr.s_addr);
+            if (interfaceIndex != nullptr) *interfaceIndex = static_cast<unsigned>(info.ipi_ifindex);
         }
     }
     return n;

@@ -29,6 +29,10 @@ inline constexpr TextId kPasswordNo = 8003;         // "无"
 inline constexpr TextId kRemoteAllowed = 8004;      // "允许远程配置"
 inline constexpr TextId kRemoteForbidden = 8005;    // "禁止远程配置"
 inline constexpr TextId kPleaseWait = 8006;         // "请等待....."
+inline constexpr TextId kListAdapter = 8007;        // "网卡": the device list's adapter heading
+inline constexpr TextId kOutsideAdapterSubnet = 8008;  // "（不在该网卡网段）": gateway address outside the adapter's subnet
+inline constexpr TextId kAllAdapters = 8009;        // "全部网卡": search through every adapter
+inline constexpr TextId kAdapterChoiceLabel = 8010;  // "搜索网卡:": label of the adapter choice
 
 // Main window commands, in the order of their buttons.
 inline constexpr TextId kSearchDevices = 4177;      // "搜索设备"
