@@ -18,6 +18,7 @@
 // Destroying it removes the links and the peer namespaces and puts the
 // default route back on loopback, as scripts/netns-run left it.
 
+#include <net/if.h>
 #include <sched.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -108,15 +109,30 @@ public:
     }
 
 private:
-    // The test's namespace must be a private one, never the machine's own.
+    // The test's namespace must be a private one, never the machine's own:
+    // scripts/netns-run's marker, no adapter but loopback and these links,
+    // and (where the system lets us look) not the namespace of process 1.
     static bool InsidePrivateNamespace() {
         const char* marker = std::getenv("KVR_PRIVATE_NETNS");
-        struct stat mine{}, machine{};
         if (marker == nullptr || std::string(marker) != "1") return false;
-        if (::stat("/proc/self/ns/net", &mine) != 0 || ::stat("/proc/1/ns/net", &machine) != 0) {
+        if (struct if_nameindex* names = ::if_nameindex()) {
+            bool onlyOurs = true;
+            for (const struct if_nameindex* name = names; name->if_index != 0; ++name) {
+                const std::string text = name->if_name;
+                if (text != "lo" && text.rfind("kvrlink", 0) != 0) onlyOurs = false;
+            }
+            ::if_freenameindex(names);
+            if (!onlyOurs) return false;
+        } else {
             return false;
         }
-        return mine.st_ino != machine.st_ino || mine.st_dev != machine.st_dev;
+        struct stat mine{}, machine{};
+        if (::stat("/proc/self/ns/net", &mine) != 0) return false;
+        if (::stat("/proc/1/ns/net", &machine) == 0 && mine.st_ino == machine.st_ino &&
+            mine.st_dev == machine.st_dev) {
+            return false;
+        }
+        return true;
     }
 
     void AddLink(int i) {
