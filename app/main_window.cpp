@@ -27,7 +27,7 @@ struct ColumnSpec {
 constexpr ColumnSpec kColumns[] = {
     {text::kListNumber, 40},    {text::kListName, 75},      {text::kListModel, 75},
     {text::kListAddress, 95},   {text::kListMac, 115},      {text::kListFirmware, 60},
-    {text::kListPassword, 60},  {text::kListAdapter, 190}};
+    {text::kListPassword, 60},  {text::kListAdapter, 270}};
 
 }  // namespace
 
@@ -125,7 +125,7 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
 
     SetConfigurationButtonsEnabled(false);
     openButton_->setEnabled(true);
-    resize(880, 380);
+    resize(960, 380);
     ui_.SetParentWindow(this);
 }
 
