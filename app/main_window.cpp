@@ -1,8 +1,11 @@
 #include "app/main_window.h"
 
+#include <QComboBox>
 #include <algorithm>
 
 #include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QHeaderView>
 #include <QMenuBar>
 #include <QPushButton>
@@ -11,6 +14,7 @@
 
 #include "app/about_dialog.h"
 #include "app/interface_language.h"
+#include "app/adapter_choice_setting.h"
 #include "flow/device_selection.h"
 #include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
@@ -26,7 +30,7 @@ struct ColumnSpec {
 constexpr ColumnSpec kColumns[] = {
     {text::kListNumber, 40},    {text::kListName, 75},      {text::kListModel, 75},
     {text::kListAddress, 95},   {text::kListMac, 115},      {text::kListFirmware, 60},
-    {text::kListPassword, 60}};
+    {text::kListPassword, 60},  {text::kListAdapter, 270}};
 
 }  // namespace
 
@@ -109,15 +113,30 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     }
     AddLanguageMenu(*menuBar, this);
 
+    // The adapter the broadcast search goes through, above the list.
+    adapterChoice_ = new QComboBox(this);
+    adapterChoice_->setObjectName(QStringLiteral("adapterChoice"));
+    adapterChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    connect(adapterChoice_, &QComboBox::activated, this,
+            [this](int index) { SaveAdapterChoice(adapterChoice_->itemData(index).toString()); });
+    auto* adapterLabel = new QLabel(Tr(text::kAdapterChoiceLabel), this);
+    adapterLabel->setBuddy(adapterChoice_);
+    auto* adapterRow = new QHBoxLayout;
+    adapterRow->addWidget(adapterLabel);
+    adapterRow->addWidget(adapterChoice_);
+    adapterRow->addStretch(1);
+    RefreshAdapterChoice();
+
     auto* layout = new QGridLayout(this);
     layout->setMenuBar(menuBar);
-    layout->addWidget(list_, 0, 0);
-    layout->addLayout(buttons, 0, 1);
+    layout->addLayout(adapterRow, 0, 0);
+    layout->addWidget(list_, 1, 0);
+    layout->addLayout(buttons, 0, 1, 2, 1);
     layout->setColumnStretch(0, 1);
 
     SetConfigurationButtonsEnabled(false);
     openButton_->setEnabled(true);
-    resize(std::max(680, listWidth + 240), 360);
+    resize(std::max(960, listWidth + 240), 380);
     ui_.SetParentWindow(this);
 }
 
@@ -143,6 +162,15 @@ void MainWindow::FillDeviceList() {
             item->setTextAlignment(Qt::AlignCenter);
             list_->setItem(row, column, item);
         }
+        // The adapter cell says when the gateway's address is outside the
+        // adapter's subnet: reading it will fail until one of them changes.
+        auto* adapter = new QTableWidgetItem(FromGbk(AdapterCellText(*device)));
+        adapter->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        if (device->m_bOutsideAdapterSubnet) {
+            adapter->setForeground(Qt::darkRed);
+            adapter->setToolTip(adapter->text());
+        }
+        list_->setItem(row, 7, adapter);
         ++row;
     }
 }

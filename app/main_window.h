@@ -8,6 +8,7 @@
 
 #include "flow/app_state.h"
 
+class QComboBox;
 class QPushButton;
 class QTableWidget;
 
@@ -22,6 +23,8 @@ public:
     ~MainWindow() override;
 
     QTableWidget* deviceList() const { return list_; }
+    // "all adapters" (item data empty) or one adapter (item data its name).
+    QComboBox* adapterChoice() const { return adapterChoice_; }
     QPushButton* searchButton() const { return searchButton_; }
     QPushButton* searchAtAddressButton() const { return searchAtAddressButton_; }
     QPushButton* userConfigurationButton() const { return userConfigurationButton_; }
@@ -36,6 +39,9 @@ public:
     void FillDeviceList();
     // Configuration and save buttons off, nothing selected (end of a search).
     void ResetSelectionAfterSearch();
+    // Lists the adapters as they are now, keeping the remembered choice when
+    // that adapter is still there (else "all adapters").
+    void RefreshAdapterChoice();
 
 public slots:
     void OnRowClicked(int row);
@@ -55,6 +61,7 @@ private:
     AppState& state_;
     QtUserInterface& ui_;
     QTableWidget* list_ = nullptr;
+    QComboBox* adapterChoice_ = nullptr;
     QPushButton* searchButton_ = nullptr;
     QPushButton* searchAtAddressButton_ = nullptr;
     QPushButton* userConfigurationButton_ = nullptr;

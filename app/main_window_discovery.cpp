@@ -1,22 +1,46 @@
 // The main window's two searches: the broadcast search with its progress
 // window, and the search at one address.
+#include <QComboBox>
 #include <QPushButton>
 #include <QTableWidget>
 
+#include "app/adapter_choice_setting.h"
 #include "app/address_search_dialog.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
 #include "app/search_progress_dialog.h"
 #include "protocol/discovery.h"
+#include "protocol/search_adapters.h"
+#include "res/text_ids.h"
+#include "widgets/qt_text.h"
 
 namespace kvr {
+
+void MainWindow::RefreshAdapterChoice() {
+    const QString remembered = LoadAdapterChoice();
+    adapterChoice_->clear();
+    adapterChoice_->addItem(Tr(text::kAllAdapters), QString());
+    for (const net::NetworkInterface& adapter :
+         proto::SearchAdapters(net::ListNetworkInterfaces(), "")) {
+        const QString name = QString::fromLocal8Bit(adapter.name.c_str());
+        adapterChoice_->addItem(
+            name + QStringLiteral(" (") + QString::fromLatin1(net::FormatAddress(adapter.address)) +
+                QStringLiteral(")"),
+            name);
+    }
+    const int index = adapterChoice_->findData(remembered);
+    adapterChoice_->setCurrentIndex(index < 0 ? 0 : index);
+}
+
 void MainWindow::OnSearch() {
     state_.devices.clear();
     list_->setRowCount(0);
     searchButton_->setEnabled(false);
+    RefreshAdapterChoice();
 
     proto::BroadcastSearchSettings settings;
     settings.destination = proto::BroadcastDestination();
+    settings.adapter = adapterChoice_->currentData().toString().toLocal8Bit().toStdString();
     proto::BroadcastSearch search(settings);
     if (!search.Open()) {
         searchButton_->setEnabled(true);

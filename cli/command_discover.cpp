@@ -9,6 +9,7 @@
 #include "cli/json_writer.h"
 #include "cli/terminal_text.h"
 #include "protocol/discovery.h"
+#include "protocol/search_adapters.h"
 #include "res/gbk.h"
 #include "res/text_ids.h"
 
@@ -16,15 +17,20 @@ namespace kvr::cli {
 namespace {
 
 constexpr const char* kHelp =
-    "usage: kvr-508-cli discover [--at IP] [--json]\n"
+    "usage: kvr-508-cli discover [--at IP | --interface NAME|ADDRESS] [--json]\n"
     "\n"
-    "Searches the local network for gateways (a broadcast from UDP port 10002),\n"
-    "or asks the gateway at one address, and prints the device list: number,\n"
-    "name, model, IP address, MAC address, firmware and password setting.\n"
+    "Searches the local network for gateways (a broadcast from UDP port 10002\n"
+    "out of every network adapter), or asks the gateway at one address, and\n"
+    "prints the device list: number, name, model, IP address, MAC address,\n"
+    "firmware, password setting and the adapter that heard the gateway (marked\n"
+    "when the gateway's address is outside that adapter's subnet).\n"
     "\n"
-    "  --at IP   search at this address only\n"
-    "  --json    one JSON object per gateway and line, with every field of its\n"
-    "            record (also the administrator password and remote permission)\n"
+    "  --at IP           search at this address only (routed as usual)\n"
+    "  --interface NAME  search through this adapter only, named by its name\n"
+    "                    (eth0) or its IPv4 address\n"
+    "  --json            one JSON object per gateway and line, with every field\n"
+    "                    of its record (also the administrator password, remote\n"
+    "                    permission and adapter)\n"
     "\n"
     "Exit status: 0 gateways found, 1 none found or the search failed, 2 bad usage.\n";
 
@@ -37,7 +43,7 @@ std::string DeviceText(const CEquipment& device) {
         if (!line.empty()) line += '\t';
         line += TerminalText(GbkToUtf8(*column));
     }
-    return line + "\n";
+    return line + '\t' + GbkToUtf8(AdapterCellText(device)) + "\n";
 }
 
 std::string DeviceJson(const CEquipment& device) {
@@ -51,6 +57,9 @@ std::string DeviceJson(const CEquipment& device) {
         .Add("userPassword", GbkToUtf8(device.m_strUserPwd))
         .Add("adminPassword", GbkToUtf8(device.m_strAdminPwd))
         .Add("remote", GbkToUtf8(device.m_strRemote))
+        .Add("adapter", device.m_strAdapter)
+        .Add("adapterAddress", device.m_strAdapterAddress)
+        .Add("outsideAdapterSubnet", device.m_bOutsideAdapterSubnet)
         .str() + "\n";
 }
 
@@ -66,7 +75,7 @@ std::string Heading() {
 }  // namespace
 
 int RunDiscover(const Words& args) {
-    const auto arguments = ParseOrComplain("discover", args, {{"at", '\0', true}, {"json", '\0', false}});
+    const auto arguments = ParseOrComplain("discover", args, {{"at", '\0', true}, {"interface", '\0', true}, {"json", '\0', false}});
     if (!arguments) return kExitBadUsage;
     if (arguments->Has("help")) {
         PrintOut(kHelp);
@@ -74,6 +83,14 @@ int RunDiscover(const Words& args) {
     }
     if (!arguments->positional.empty()) return UsageError("discover", "unexpected argument " + arguments->positional[0]);
     const bool json = arguments->Has("json");
+    const auto adapter = arguments->Value("interface");
+    if (adapter && arguments->Value("at")) {
+        return UsageError("discover", "--at and --interface do not go together");
+    }
+    if (adapter && proto::SearchAdapters(net::ListNetworkInterfaces(), *adapter).empty()) {
+        return UsageError("discover", "no network adapter '" + *adapter +
+                                          "' that is up and can broadcast");
+    }
 
     DeviceList devices;
     if (const auto at = arguments->Value("at")) {
@@ -91,6 +108,7 @@ int RunDiscover(const Words& args) {
     } else {
         proto::BroadcastSearchSettings settings;
         settings.destination = proto::BroadcastDestination();
+        settings.adapter = adapter.value_or("");
         proto::BroadcastSearch search(settings);
         if (!search.Open()) {
             PrintError("discover: the search could not use UDP port 10002");

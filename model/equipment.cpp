@@ -24,6 +24,13 @@ CEquipment::CEquipment(std::string no, std::string name, std::string model, std:
       m_strAdminPwd(std::move(adminPwd)),
       m_strRemote(std::move(remote)) {}
 
+std::string AdapterCellText(const CEquipment& device) {
+    if (device.m_strAdapter.empty()) return {};
+    std::string text = device.m_strAdapter + " " + device.m_strAdapterAddress;
+    if (device.m_bOutsideAdapterSubnet) text += Text(text::kOutsideAdapterSubnet);
+    return text;
+}
+
 const CEquipment* DeviceAt(const DeviceList& devices, int index) {
     if (index < 0 || static_cast<std::size_t>(index) >= devices.size()) return nullptr;
     return devices[static_cast<std::size_t>(index)].get();

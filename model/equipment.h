@@ -31,7 +31,19 @@ public:
     std::string m_strUserPwd;
     std::string m_strAdminPwd;
     std::string m_strRemote;
+    // The adapter a broadcast search heard this gateway through (name and
+    // local address; empty for a search at an address), and whether the
+    // gateway's address lies outside that adapter's subnet, so that reading
+    // it may fail until one of the two addresses is changed.
+    std::string m_strAdapter;
+    std::string m_strAdapterAddress;
+    bool m_bOutsideAdapterSubnet = false;
 };
+
+// The adapter cell of the device list: "eth1 192.0.2.1", with a remark when
+// the gateway's address is outside the adapter's subnet; empty when the
+// record names no adapter.
+std::string AdapterCellText(const CEquipment& device);
 
 // The gateways of the last search in arrival order; row i shows record i.
 // The list owns its records.

@@ -7,6 +7,7 @@
 
 #include "model/dotted_address.h"
 #include "protocol/discovery_codec.h"
+#include "protocol/search_adapters.h"
 
 namespace kvr::proto {
 namespace {
@@ -60,7 +61,12 @@ bool BroadcastSearch::Open() {
     if (!socket_) return false;
     // A larger receive buffer is welcome but not required.
     socket_.SetReceiveBufferSize(settings_.receiveBufferBytes);
-    if (!socket_.SetBroadcast(true) || !socket_.SetReceiveTimeout(settings_.receiveTimeout) ||
+    // The arrival adapter of each reply names its row's adapter.
+    socket_.SetReceiveDestination(true);
+    interfaces_ = net::ListNetworkInterfaces();
+    sendAdapters_ = SearchAdapters(interfaces_, settings_.adapter);
+    if ((!settings_.adapter.empty() && sendAdapters_.empty()) || !socket_.SetBroadcast(true) ||
+        !socket_.SetReceiveTimeout(settings_.receiveTimeout) ||
         !socket_.Bind({net::kAnyAddress, settings_.localPort})) {
         socket_.Close();
         return false;
@@ -68,14 +74,49 @@ bool BroadcastSearch::Open() {
     return true;
 }
 
+bool BroadcastSearch::SendRequest() {
+    const auto request = BuildDiscoveryRequest();
+    const long size = static_cast<long>(request.size());
+    // Only the limited broadcast needs steering; any other destination (the
+    // demo's loopback broadcast) is routed as it is.
+    if (sendAdapters_.empty() || settings_.destination.address != net::kBroadcastAddress) {
+        return socket_.SendTo(request, settings_.destination) == size;
+    }
+    bool sent = false;
+    for (const net::NetworkInterface& adapter : sendAdapters_) {
+        if (socket_.SendToVia(request, settings_.destination, adapter) == size) sent = true;
+    }
+    return sent;
+}
+
+void BroadcastSearch::Record(const DiscoveryReply& reply, unsigned interfaceIndex, int& position) {
+    const auto adapter = AdapterOfReply(interfaces_, interfaceIndex, reply.address);
+    if (!settings_.adapter.empty() && !sendAdapters_.empty() &&
+        interfaceIndex != sendAdapters_.front().index) {
+        return;  // not through the chosen adapter
+    }
+    auto record = BuildDeviceRecord(reply, SearchForm::kBroadcast, position + 1);
+    if (adapter) {
+        record->m_strAdapter = adapter->name;
+        record->m_strAdapterAddress = net::FormatAddress(adapter->address);
+        record->m_bOutsideAdapterSubnet = adapter->outsideSubnet;
+    }
+    const bool heardElsewhere = std::any_of(devices_.begin(), devices_.end(), [&](const auto& d) {
+        return d->m_strMAC == record->m_strMAC && d->m_strAdapter != record->m_strAdapter;
+    });
+    if (heardElsewhere) return;
+    ++position;
+    devices_.push_back(std::move(record));
+}
+
 void BroadcastSearch::Run(const std::function<void(int progress)>& onProgress,
                           const std::atomic<bool>& stop) {
     if (!socket_) return;
     deadline_ = Clock::now() + settings_.overallBound;
-    const auto request = BuildDiscoveryRequest();
-    for (int tick = 1; tick <= settings_.maxRequests && !stop.load() && Clock::now() < deadline_; ++tick) {
+    for (int tick = 1;
+         tick <= settings_.maxRequests && !stop.load() && Clock::now() < deadline_; ++tick) {
         const auto tickStart = Clock::now();
-        if (socket_.SendTo(request, settings_.destination) == static_cast<long>(request.size())) {
+        if (SendRequest()) {
             ++requestsSent_;
             progress_ = std::min(100, progress_ + settings_.progressStep);
             if (onProgress) onProgress(progress_);
@@ -83,7 +124,8 @@ void BroadcastSearch::Run(const std::function<void(int progress)>& onProgress,
             if (!devices_.empty()) return;
         }
         // The next tick comes one period after this one began.
-        while (!stop.load() && Clock::now() - tickStart < settings_.tickPeriod && Clock::now() < deadline_) {
+        while (!stop.load() && Clock::now() - tickStart < settings_.tickPeriod &&
+               Clock::now() < deadline_) {
             std::this_thread::sleep_for(std::min<Clock::duration>(
                 settings_.tickPeriod - (Clock::now() - tickStart), kStopPollInterval));
         }
@@ -103,12 +145,13 @@ void BroadcastSearch::ReceiveReplies(const std::atomic<bool>& stop) {
         // Cleared before every receive, so a short reply never shows bytes
         // that an earlier gateway's reply left behind.
         buffer.fill(0);
-        const long n = socket_.ReceiveFrom(buffer);
+        unsigned arrival = 0;
+        const long n = socket_.ReceiveFrom(buffer, nullptr, nullptr, &arrival);
         if (n <= 0) return;  // an error, an overlong datagram or an empty one
         const auto reply = ParseDiscoveryReply(
             std::span(buffer).first(static_cast<std::size_t>(n)), SearchForm::kBroadcast);
         if (!reply) continue;
-        devices_.push_back(BuildDeviceRecord(*reply, SearchForm::kBroadcast, ++position));
+        Record(*reply, arrival, position);
     }
 }
 

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "model/equipment.h"
+#include "protocol/discovery_codec.h"
 #include "protocol/frame.h"
 #include "protocol/socket.h"
 
@@ -35,6 +36,9 @@ struct BroadcastSearchSettings {
     // than receiveTimeout apart (a search that finds nothing ends after about
     // 1.8 s, five quiet ticks).
     std::chrono::milliseconds overallBound{5000};
+    // The adapter to search through, by name or address; empty: every
+    // adapter (see protocol/search_adapters.h).
+    std::string adapter;
 };
 
 // Where a broadcast search sends its requests: the limited broadcast,
@@ -52,16 +56,22 @@ public:
     explicit BroadcastSearch(BroadcastSearchSettings settings = {});
 
     // Creates the socket, allows broadcast, sets the receive time-out and
-    // binds the local port. False when any of these fails (nothing is sent).
+    // binds the local port, and looks up the adapters to send out of. False
+    // when any of these fails or the chosen adapter is not there (nothing is
+    // sent).
     bool Open();
 
-    // Sends a request every tick, at most maxRequests times, and receives the
+    // Sends a request every tick, at most maxRequests times (a limited
+    // broadcast goes out of every search adapter at once; with none, as in a
+    // namespace with only loopback, it is sent once as routed), and receives the
     // replies of each tick until the line stays quiet for receiveTimeout; ends
     // after the first tick that found a gateway, and in any case once
     // overallBound has passed (keeping what was found). |onProgress| gets the
     // progress (0..100) after each request sent, on the calling thread.
     // Setting |stop| ends the search within about 50 ms, keeping what was
-    // found. The records arrive in devices() in arrival order.
+    // found. The records arrive in devices() in arrival order, each naming
+    // the adapter its reply came through; a gateway (MAC address) heard
+    // through a second adapter keeps its first row.
     void Run(const std::function<void(int progress)>& onProgress,
              const std::atomic<bool>& stop);
 
@@ -73,9 +83,17 @@ private:
     // Receives the replies of one tick; false when |stop| cut it short.
     void ReceiveReplies(const std::atomic<bool>& stop);
 
+    // Sends the request of one tick; true when at least one copy went out.
+    bool SendRequest();
+    // Records the reply that came in through |interfaceIndex|, unless it is
+    // from a gateway already listed through another adapter.
+    void Record(const DiscoveryReply& reply, unsigned interfaceIndex, int& position);
+
     BroadcastSearchSettings settings_;
     std::chrono::steady_clock::time_point deadline_;  // start plus overallBound
     net::Socket socket_;
+    std::vector<net::NetworkInterface> interfaces_;   // every adapter address
+    std::vector<net::NetworkInterface> sendAdapters_;  // one per adapter sent out of
     DeviceList devices_;
     int requestsSent_ = 0;
     int progress_ = 0;

@@ -90,10 +90,20 @@ long Socket::SendTo(std::span<const std::uint8_t> data, const Endpoint& to) {
                     reinterpret_cast<const sockaddr*>(&address), sizeof address);
 }
 
-long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::uint32_t* to) {
+std::vector<NetworkInterface> ListNetworkInterfaces() { return platform::ListInterfaces(); }
+
+long Socket::SendToVia(std::span<const std::uint8_t> data, const Endpoint& to,
+                       const NetworkInterface& via) {
+    if (!valid()) return -1;
+    const sockaddr_in address = ToSockaddr(to);
+    return platform::SendMessageVia(Native(fd_), data, address, via.index, via.address);
+}
+
+long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::uint32_t* to,
+                         unsigned* interfaceIndex) {
     if (!valid()) return -1;
     sockaddr_in address{};
-    const long n = platform::ReceiveMessage(Native(fd_), buffer, &address, to);
+    const long n = platform::ReceiveMessage(Native(fd_), buffer, &address, to, interfaceIndex);
     if (n >= 0 && from != nullptr) *from = FromSockaddr(address);
     return n;
 }

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kvr::net {
 
@@ -25,6 +26,23 @@ inline constexpr std::uint32_t kLoopbackAddress = 0x7F000001u;
 
 // "a.b.c.d" of a host-order address (the model's FormatDottedAddress).
 std::string FormatAddress(std::uint32_t address);
+
+// One IPv4 address of a network adapter. An adapter with several addresses
+// appears once per address, all with the same index.
+struct NetworkInterface {
+    std::string name;           // "eth0"
+    unsigned index = 0;         // the system's interface index
+    std::uint32_t address = 0;  // host order
+    std::uint32_t netmask = 0;
+    bool up = false;
+    bool loopback = false;
+    bool broadcast = false;     // can send broadcasts
+    friend bool operator==(const NetworkInterface&, const NetworkInterface&) = default;
+};
+
+// Every IPv4 address of every adapter, in the system's order; empty when the
+// system cannot say.
+std::vector<NetworkInterface> ListNetworkInterfaces();
 
 class Socket {
 public:
@@ -54,10 +72,17 @@ public:
     // Datagrams. ReceiveFrom fails (-1) on time-out, on error and for a
     // datagram longer than |buffer| (which is consumed and discarded).
     long SendTo(std::span<const std::uint8_t> data, const Endpoint& to);
+    // The same, sent out of the adapter |via| (its index) from its address.
+    // This is how a limited broadcast reaches an adapter other than the one
+    // the routing table picks.
+    long SendToVia(std::span<const std::uint8_t> data, const Endpoint& to,
+                   const NetworkInterface& via);
     long ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from = nullptr);
-    // The same, also telling the address the datagram was sent to (needs
-    // SetReceiveDestination(true)); |to| is 0 when the system did not say.
-    long ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::uint32_t* to);
+    // The same, also telling the address the datagram was sent to and the
+    // index of the adapter it came in through (needs
+    // SetReceiveDestination(true)); each is 0 when the system did not say.
+    long ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from, std::uint32_t* to,
+                     unsigned* interfaceIndex = nullptr);
     bool SetReceiveDestination(bool on);
 
     // Streams. Connect waits at most |bound| and never longer; it gives up

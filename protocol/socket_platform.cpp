@@ -1,9 +1,12 @@
 #include "protocol/socket_platform.h"
 
 #ifdef _WIN32
+#include <iphlpapi.h>
 #include <mswsock.h>
 #else
 #include <fcntl.h>
+#include <ifaddrs.h>
+#include <net/if.h>
 #include <sys/time.h>
 #include <sys/uio.h>
 #include <unistd.h>
@@ -12,6 +15,7 @@
 #endif
 
 #include <cstring>
+#include <string>
 
 namespace kvr::net::platform {
 
@@ -51,6 +55,17 @@ void IgnorePortUnreachable(SOCKET handle) {
     DWORD returned = 0;
     WSAIoctl(handle, _WSAIOW(IOC_VENDOR, 12) /* SIO_UDP_CONNRESET */, &off, sizeof off, nullptr,
              0, &returned, nullptr, nullptr);
+}
+
+// An adapter's name as UTF-8 (Windows gives it in UTF-16).
+std::string WideToUtf8(const wchar_t* wide) {
+    if (wide == nullptr) return {};
+    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
+    if (size <= 1) return {};
+    std::string text(static_cast<std::size_t>(size), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
+    text.pop_back();  // the terminating zero
+    return text;
 }
 
 LPFN_WSARECVMSG RecvMsgFunction(SOCKET handle) {
@@ -139,8 +154,9 @@ bool WaitConnected(Handle handle, std::chrono::milliseconds bound) {
 }
 
 long ReceiveMessage(Handle handle, std::span<std::uint8_t> buffer, sockaddr_in* from,
-                    std::uint32_t* to) {
+                    std::uint32_t* to, unsigned* interfaceIndex) {
     static const LPFN_WSARECVMSG recvMsg = RecvMsgFunction(handle);
+    if (interfaceIndex != nullptr) *interfaceIndex = 0;
     WSABUF part{static_cast<ULONG>(buffer.size()), reinterpret_cast<char*>(buffer.data())};
     if (recvMsg == nullptr) {
         // No WSARecvMsg: the sender only. A datagram longer than the buffer
@@ -161,18 +177,42 @@ long ReceiveMessage(Handle handle, std::span<std::uint8_t> buffer, sockaddr_in* 
     DWORD received = 0;
     if (recvMsg(handle, &message, &received, nullptr, nullptr) != 0) return -1;
     if ((message.dwFlags & MSG_TRUNC) != 0) return -1;
-    if (to != nullptr) {
-        *to = 0;
-        for (WSACMSGHDR* header = WSA_CMSG_FIRSTHDR(&message); header != nullptr;
-             header = WSA_CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
-                IN_PKTINFO info;
-                std::memcpy(&info, WSA_CMSG_DATA(header), sizeof info);
-                *to = ntohl(info.ipi_addr.s_addr);
-            }
+    if (to != nullptr) *to = 0;
+    for (WSACMSGHDR* header = WSA_CMSG_FIRSTHDR(&message); header != nullptr;
+         header = WSA_CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+            IN_PKTINFO info;
+            std::memcpy(&info, WSA_CMSG_DATA(header), sizeof info);
+            if (to != nullptr) *to = ntohl(info.ipi_addr.s_addr);
+            if (interfaceIndex != nullptr) *interfaceIndex = static_cast<unsigned>(info.ipi_ifindex);
         }
     }
     return static_cast<long>(received);
+}
+
+long SendMessageVia(Handle handle, std::span<const std::uint8_t> data, const sockaddr_in& to,
+                    unsigned interfaceIndex, std::uint32_t sourceAddress) {
+    WSABUF part{static_cast<ULONG>(data.size()),
+                reinterpret_cast<char*>(const_cast<std::uint8_t*>(data.data()))};
+    alignas(WSACMSGHDR) char control[WSA_CMSG_SPACE(sizeof(IN_PKTINFO))] = {};
+    sockaddr_in destination = to;
+    WSAMSG message{};
+    message.name = reinterpret_cast<sockaddr*>(&destination);
+    message.namelen = sizeof destination;
+    message.lpBuffers = &part;
+    message.dwBufferCount = 1;
+    message.Control = WSABUF{sizeof control, control};
+    WSACMSGHDR* header = WSA_CMSG_FIRSTHDR(&message);
+    header->cmsg_level = IPPROTO_IP;
+    header->cmsg_type = IP_PKTINFO;
+    header->cmsg_len = WSA_CMSG_LEN(sizeof(IN_PKTINFO));
+    IN_PKTINFO info{};
+    info.ipi_ifindex = interfaceIndex;
+    info.ipi_addr.s_addr = htonl(sourceAddress);
+    std::memcpy(WSA_CMSG_DATA(header), &info, sizeof info);
+    DWORD sent = 0;
+    if (WSASendMsg(handle, &message, 0, &sent, nullptr, nullptr) != 0) return -1;
+    return static_cast<long>(sent);
 }
 
 std::intptr_t Accept(Handle handle, sockaddr_in* from) {
@@ -183,8 +223,45 @@ std::intptr_t Accept(Handle handle, sockaddr_in* from) {
     return ToStored(accepted);
 }
 
-// Interface enumeration (GetAdaptersAddresses, iphlpapi) for per-interface
-// sending goes here.
+std::vector<NetworkInterface> ListInterfaces() {
+    std::vector<NetworkInterface> interfaces;
+    // The list's size is not known beforehand: ask again with the size the
+    // system asks for (adapters may come and go in between).
+    std::vector<unsigned char> buffer;
+    ULONG size = 16 * 1024;
+    ULONG result = ERROR_BUFFER_OVERFLOW;
+    for (int attempt = 0; attempt < 3 && result == ERROR_BUFFER_OVERFLOW; ++attempt) {
+        buffer.resize(size);
+        result = GetAdaptersAddresses(
+            AF_INET, GAA_FLAG_SKIP_ANYCAST | GAA_FLAG_SKIP_MULTICAST | GAA_FLAG_SKIP_DNS_SERVER,
+            nullptr, reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()), &size);
+    }
+    if (result != NO_ERROR) return interfaces;
+    for (auto* adapter = reinterpret_cast<IP_ADAPTER_ADDRESSES*>(buffer.data()); adapter != nullptr;
+         adapter = adapter->Next) {
+        for (auto* unicast = adapter->FirstUnicastAddress; unicast != nullptr;
+             unicast = unicast->Next) {
+            const sockaddr* raw = unicast->Address.lpSockaddr;
+            if (raw == nullptr || raw->sa_family != AF_INET) continue;
+            NetworkInterface entry;
+            entry.name = WideToUtf8(adapter->FriendlyName);
+            entry.index = adapter->IfIndex;
+            sockaddr_in address;
+            std::memcpy(&address, raw, sizeof address);
+            entry.address = ntohl(address.sin_addr.s_addr);
+            const ULONG prefix = unicast->OnLinkPrefixLength;
+            entry.netmask = prefix == 0 ? 0u : prefix >= 32 ? 0xFFFFFFFFu : ~((1u << (32 - prefix)) - 1u);
+            entry.up = adapter->OperStatus == IfOperStatusUp;
+            entry.loopback = adapter->IfType == IF_TYPE_SOFTWARE_LOOPBACK;
+            // Windows has no broadcast flag: every adapter but loopback,
+            // tunnels and point-to-point links takes a broadcast.
+            entry.broadcast = !entry.loopback && adapter->IfType != IF_TYPE_TUNNEL &&
+                              adapter->IfType != IF_TYPE_PPP;
+            interfaces.push_back(std::move(entry));
+        }
+    }
+    return interfaces;
+}
 
 #else  // POSIX
 
@@ -241,7 +318,7 @@ bool WaitConnected(Handle handle, std::chrono::milliseconds bound) {
 }
 
 long ReceiveMessage(Handle handle, std::span<std::uint8_t> buffer, sockaddr_in* from,
-                    std::uint32_t* to) {
+                    std::uint32_t* to, unsigned* interfaceIndex) {
     iovec part{buffer.data(), buffer.size()};
     alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))];
     msghdr message{};
@@ -258,17 +335,44 @@ long ReceiveMessage(Handle handle, std::span<std::uint8_t> buffer, sockaddr_in* 
     // An overlong datagram is refused, like the receive error other
     // platforms give for it (it has been consumed and is discarded).
     if (n < 0 || (message.msg_flags & MSG_TRUNC) != 0) return -1;
-    if (to != nullptr) {
-        *to = 0;
-        for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
-             header = CMSG_NXTHDR(&message, header)) {
-            if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
-                in_pktinfo info;
-                std::memcpy(&info, CMSG_DATA(header), sizeof info);
-                *to = ntohl(info.ipi_addr.s_addr);
-            }
+    if (to != nullptr) *to = 0;
+    if (interfaceIndex != nullptr) *interfaceIndex = 0;
+    for (cmsghdr* header = CMSG_FIRSTHDR(&message); header != nullptr;
+         header = CMSG_NXTHDR(&message, header)) {
+        if (header->cmsg_level == IPPROTO_IP && header->cmsg_type == IP_PKTINFO) {
+            in_pktinfo info;
+            std::memcpy(&info, CMSG_DATA(header), sizeof info);
+            if (to != nullptr) *to = ntohl(info.ipi_addr.s_addr);
+            if (interfaceIndex != nullptr) *interfaceIndex = static_cast<unsigned>(info.ipi_ifindex);
         }
     }
+    return n;
+}
+
+long SendMessageVia(Handle handle, std::span<const std::uint8_t> data, const sockaddr_in& to,
+                    unsigned interfaceIndex, std::uint32_t sourceAddress) {
+    sockaddr_in destination = to;
+    iovec part{const_cast<std::uint8_t*>(data.data()), data.size()};
+    alignas(cmsghdr) char control[CMSG_SPACE(sizeof(in_pktinfo))] = {};
+    msghdr message{};
+    message.msg_name = &destination;
+    message.msg_namelen = sizeof destination;
+    message.msg_iov = &part;
+    message.msg_iovlen = 1;
+    message.msg_control = control;
+    message.msg_controllen = sizeof control;
+    cmsghdr* header = CMSG_FIRSTHDR(&message);
+    header->cmsg_level = IPPROTO_IP;
+    header->cmsg_type = IP_PKTINFO;
+    header->cmsg_len = CMSG_LEN(sizeof(in_pktinfo));
+    in_pktinfo info{};
+    info.ipi_ifindex = static_cast<int>(interfaceIndex);
+    info.ipi_spec_dst.s_addr = htonl(sourceAddress);
+    std::memcpy(CMSG_DATA(header), &info, sizeof info);
+    long n;
+    do {
+        n = ::sendmsg(handle, &message, MSG_NOSIGNAL);
+    } while (n < 0 && errno == EINTR);
     return n;
 }
 
@@ -277,7 +381,31 @@ std::intptr_t Accept(Handle handle, sockaddr_in* from) {
     return ::accept4(handle, reinterpret_cast<sockaddr*>(from), &length, SOCK_CLOEXEC);
 }
 
-// Interface enumeration (getifaddrs) for per-interface sending goes here.
+std::vector<NetworkInterface> ListInterfaces() {
+    std::vector<NetworkInterface> interfaces;
+    ifaddrs* list = nullptr;
+    if (::getifaddrs(&list) != 0) return interfaces;
+    for (const ifaddrs* entry = list; entry != nullptr; entry = entry->ifa_next) {
+        if (entry->ifa_addr == nullptr || entry->ifa_addr->sa_family != AF_INET) continue;
+        NetworkInterface adapter;
+        adapter.name = entry->ifa_name;
+        adapter.index = ::if_nametoindex(entry->ifa_name);
+        sockaddr_in address;
+        std::memcpy(&address, entry->ifa_addr, sizeof address);
+        adapter.address = ntohl(address.sin_addr.s_addr);
+        if (entry->ifa_netmask != nullptr) {
+            sockaddr_in mask;
+            std::memcpy(&mask, entry->ifa_netmask, sizeof mask);
+            adapter.netmask = ntohl(mask.sin_addr.s_addr);
+        }
+        adapter.up = (entry->ifa_flags & IFF_UP) != 0 && (entry->ifa_flags & IFF_RUNNING) != 0;
+        adapter.loopback = (entry->ifa_flags & IFF_LOOPBACK) != 0;
+        adapter.broadcast = (entry->ifa_flags & IFF_BROADCAST) != 0;
+        interfaces.push_back(std::move(adapter));
+    }
+    ::freeifaddrs(list);
+    return interfaces;
+}
 
 #endif
 

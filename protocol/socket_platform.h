@@ -17,6 +17,9 @@
 #include <chrono>
 #include <cstdint>
 #include <span>
+#include <vector>
+
+#include "protocol/socket.h"
 
 namespace kvr::net::platform {
 
@@ -59,14 +62,20 @@ int WaitReadable(Handle handle, std::chrono::milliseconds timeout);
 // Waits for a non-blocking connect to finish; true when it connected.
 bool WaitConnected(Handle handle, std::chrono::milliseconds bound);
 // One datagram with the sender and, when the socket asked for IP_PKTINFO,
-// the destination address (0 when the system did not say). -1 on error,
-// time-out, or a datagram longer than |buffer|.
+// the destination address and the index of the adapter it came in through
+// (each 0 when the system did not say; either pointer may be null). -1 on
+// error, time-out, or a datagram longer than |buffer|.
 long ReceiveMessage(Handle handle, std::span<std::uint8_t> buffer, sockaddr_in* from,
-                    std::uint32_t* to);
+                    std::uint32_t* to, unsigned* interfaceIndex);
+// One datagram to |to|, sent out of the adapter with |interfaceIndex| from
+// its address |sourceAddress| (host order), whatever the routing table would
+// pick: IP_PKTINFO on both systems. -1 on error.
+long SendMessageVia(Handle handle, std::span<const std::uint8_t> data, const sockaddr_in& to,
+                    unsigned interfaceIndex, std::uint32_t sourceAddress);
+// Every IPv4 address of every adapter (getifaddrs on POSIX,
+// GetAdaptersAddresses on Windows); empty when the system cannot say.
+std::vector<NetworkInterface> ListInterfaces();
 // accept() for a socket that child processes do not inherit.
 std::intptr_t Accept(Handle handle, sockaddr_in* from);
-
-// Interface enumeration for per-interface sending belongs here as well:
-// getifaddrs on POSIX and GetAdaptersAddresses on Windows.
 
 }  // namespace kvr::net::platform

@@ -18,9 +18,6 @@ inline constexpr TextId kListAddress = 4004;        // "IP地址"
 inline constexpr TextId kListMac = 4005;            // "MAC地址"
 inline constexpr TextId kListFirmware = 4006;       // "固件版本"
 inline constexpr TextId kListPassword = 4007;       // "密码设置", last of the list's headings
-// The device list's headings, left to right.
-inline constexpr std::array<TextId, 7> kDeviceListHeadings = {
-    kListNumber, kListName, kListModel, kListAddress, kListMac, kListFirmware, kListPassword};
 inline constexpr TextId kPasswordYesRowCheck = 4010;  // "有", compared on a row click
 inline constexpr TextId kOtherDevice = 8000;        // "其它设备"
 inline constexpr TextId kUnsupportedBroadcast = 8001;  // "不支持设备"
@@ -29,6 +26,14 @@ inline constexpr TextId kPasswordNo = 8003;         // "无"
 inline constexpr TextId kRemoteAllowed = 8004;      // "允许远程配置"
 inline constexpr TextId kRemoteForbidden = 8005;    // "禁止远程配置"
 inline constexpr TextId kPleaseWait = 8006;         // "请等待....."
+inline constexpr TextId kListAdapter = 8007;        // "网卡": the device list's adapter heading
+inline constexpr TextId kOutsideAdapterSubnet = 8008;  // "（不在该网卡网段）": gateway address outside the adapter's subnet
+inline constexpr TextId kAllAdapters = 8009;        // "全部网卡": search through every adapter
+inline constexpr TextId kAdapterChoiceLabel = 8010;  // "搜索网卡:": label of the adapter choice
+// The device list's headings, left to right.
+inline constexpr std::array<TextId, 8> kDeviceListHeadings = {
+    kListNumber, kListName,     kListModel,    kListAddress,
+    kListMac,    kListFirmware, kListPassword, kListAdapter};
 
 // Main window commands, in the order of their buttons.
 inline constexpr TextId kSearchDevices = 4177;      // "搜索设备"

@@ -62,7 +62,9 @@ bool ParseValue(const std::string& key, const std::string& value, GatewayConfig*
     }
     if (key == "ip") {
         const auto address = ParseDottedAddress(value);
-        if (!address || (*address >> 24) != 127) return false;  // loopback only
+        // Any address of this machine (or of the namespace the simulator
+        // runs in); the gateway's TCP port listens there.
+        if (!address || *address == 0 || *address == 0xFFFFFFFFu) return false;
         config->address = *address;
         return true;
     }

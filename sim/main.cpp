@@ -1,5 +1,6 @@
-// kvr-gateway-sim: simulated KVR-640Slim gateways on loopback addresses, for
-// tests and for trying the utility without hardware.
+// kvr-gateway-sim: simulated KVR-640Slim gateways on loopback addresses or
+// any other addresses of the machine, for tests and for trying the utility
+// without hardware.
 #include <chrono>
 #include <csignal>
 #include <cstdio>
@@ -11,6 +12,7 @@
 #include <string>
 #include <thread>
 
+#include "model/dotted_address.h"
 #include "protocol/discovery_codec.h"
 #include "protocol/socket.h"
 #include "res/gbk.h"
@@ -27,13 +29,15 @@ extern "C" void OnStopSignal(int) { stopRequested = 1; }
 constexpr const char* kHelp = R"(Usage: kvr-gateway-sim [OPTIONS]
 
 Simulated KVR-640Slim gateways. Each gateway serves the configuration
-protocol on TCP port 18801 of its own loopback address (127.0.0.x); all of
-them answer discovery requests on UDP port 18801. Run it inside a private
+protocol on TCP port 18801 of its own address (127.0.0.x unless given; any
+address assigned to this machine or namespace will do); all of them answer
+discovery requests on UDP port 18801. Run it inside a private
 network namespace (scripts/netns-run) so that broadcasts stay on the machine.
 Prints "ready" once every gateway listens, then runs until SIGINT or SIGTERM.
 
 Options:
   --count N           N plain gateways without passwords on 127.0.0.2 upward
+  --first-address A   (before --count) the plain gateways start at A instead
   --demo              the four demo gateways (plain; with passwords; another
                       model; remote configuration forbidden), reporting their
                       addresses to 127.0.0.1:16800 every 5 s
@@ -49,7 +53,7 @@ Options:
 Configuration file: one gateway per line of blank-separated key=value pairs;
 '#' starts a comment. Keys (texts in UTF-8, without blanks):
   name=TEXT                 network name, at most 20 GBK bytes
-  ip=127.0.0.X              loopback address (default 127.0.0.2 upward)
+  ip=A.B.C.D                its address (default 127.0.0.2 upward)
   mac=00-1c-50-00-00-02     MAC address
   model=148206              model code (148206 is KVR-640Slim)
   firmware=1.2              firmware version major.minor
@@ -96,6 +100,7 @@ int main(int argc, char** argv) {
     kvr::sim::SimulatorOptions options;
     bool demo = false;
     bool randomDelay = false;
+    std::uint32_t firstAddress = 0x7F000002u;
     std::optional<GatewayConfig> reportSettings;
     for (int i = 1; i < argc; ++i) {
         const std::string arg = argv[i];
@@ -107,8 +112,13 @@ int main(int argc, char** argv) {
             const char* value = next();
             const int count = value ? std::atoi(value) : 0;
             if (count < 1 || count > 60000) return Fail("--count needs a number from 1 to 60000");
-            auto plain = kvr::sim::Simulator::PlainGateways(count);
+            auto plain = kvr::sim::Simulator::PlainGateways(count, firstAddress);
             gateways.insert(gateways.end(), plain.begin(), plain.end());
+        } else if (arg == "--first-address") {
+            const char* value = next();
+            const auto address = value ? kvr::ParseDottedAddress(value) : std::nullopt;
+            if (!address || *address == 0) return Fail("--first-address needs an IPv4 address");
+            firstAddress = *address;
         } else if (arg == "--demo") {
             demo = true;
             auto set = kvr::sim::DemoGateways();

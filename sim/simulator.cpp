@@ -48,12 +48,12 @@ int Simulator::DiscoveryRequestCount() const {
     return count;
 }
 
-std::vector<GatewayConfig> Simulator::PlainGateways(int count) {
+std::vector<GatewayConfig> Simulator::PlainGateways(int count, std::uint32_t firstAddress) {
     std::vector<GatewayConfig> configs;
     for (int i = 0; i < count; ++i) {
         GatewayConfig config;
-        const std::uint32_t host = static_cast<std::uint32_t>(i) + 2;
-        config.address = 0x7F000000u | host;
+        config.address = firstAddress + static_cast<std::uint32_t>(i);
+        const std::uint32_t host = config.address & 0xFFFFFFu;
         char name[24];
         std::snprintf(name, sizeof name, "KVR-GW-%03d", i + 1);
         config.name = name;

@@ -77,9 +77,11 @@ public:
     // Discovery requests the shared responder received.
     int DiscoveryRequestCount() const;
 
-    // N plain gateways without passwords on 127.0.0.2 upward, named
-    // "KVR-GW-001" and so on, with distinct MAC addresses.
-    static std::vector<GatewayConfig> PlainGateways(int count);
+    // N plain gateways without passwords on |firstAddress| upward (127.0.0.2
+    // unless said), named "KVR-GW-001" and so on, with MAC addresses made
+    // from the low three bytes of their addresses.
+    static std::vector<GatewayConfig> PlainGateways(int count,
+                                                    std::uint32_t firstAddress = 0x7F000002u);
 
 private:
     std::vector<std::unique_ptr<Gateway>> gateways_;

@@ -44,12 +44,14 @@ TEST_F(MainWindowTest, StartsWithDefaultsAndColumns) {
     ASSERT_NE(state.configuration, nullptr);
     EXPECT_EQ(state.selectedDevice, -1);
 
-    const QStringList headings = {"序号", "名称", "型号", "IP地址", "MAC地址", "固件版本", "密码设置"};
+    // The adapter that found each gateway comes last.
+    const QStringList headings = {"序号",    "名称",     "型号",     "IP地址", "MAC地址",
+                                  "固件版本", "密码设置", "网卡"};
     // The narrowest widths; a column grows to fit its heading's font.
-    const int widths[] = {40, 75, 75, 95, 115, 60, 60};
+    const int widths[] = {40, 75, 75, 95, 115, 60, 60, 270};
     QTableWidget* list = window.deviceList();
-    ASSERT_EQ(list->columnCount(), 7);
-    for (int i = 0; i < 7; ++i) {
+    ASSERT_EQ(list->columnCount(), 8);
+    for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(list->horizontalHeaderItem(i)->text(), headings[i]);
         const int headingWidth =
             list->horizontalHeader()->fontMetrics().horizontalAdvance(headings[i]) + 14;

@@ -207,7 +207,10 @@ TEST_F(CliCommands, SpeaksTheLanguageOfTheLocaleOrOfLang) {
             heading += (heading.empty() ? "" : "\t") + utf8(id, c.expected);
         }
         EXPECT_EQ(lines[0], heading);
-        EXPECT_EQ(lines[1].substr(lines[1].rfind('\t') + 1), utf8(text::kPasswordYes, c.expected));
+        // The password column comes before the adapter, which a search at an
+        // address leaves empty.
+        const std::string row = lines[1].substr(0, lines[1].rfind('\t'));
+        EXPECT_EQ(row.substr(row.rfind('\t') + 1), utf8(text::kPasswordYes, c.expected));
 
         std::vector<std::string> read = {"read", kGatewayIp, "--mode", "user", "--password-stdin"};
         read.insert(read.begin() + 1, c.lang.begin(), c.lang.end());  // --lang after the command

@@ -110,9 +110,11 @@ TEST_F(CliHostileInput, InputsThatAreNoRegularFilesAreRefusedAtOnce) {
 TEST_F(CliHostileInput, WriteRefusesAFileThatIsNoConfigurationAndSendsNothing) {
     Start({Gateway()});
     const std::vector<std::uint8_t> before = simulator_->gateway(0).UserBlock();
+    // Random bytes, a zero byte and a terminal escape among them.
+    static constexpr char kRandom[] = "\x13\x8f\xff\x00 garbage\r\n\x1b[2J";
     const std::pair<const char*, std::string> cases[] = {
         {"empty.inf", ""},
-        {"random.inf", std::string("\x13\x8f\xff\x00 garbage\r\n\x1b[2J", 20)},
+        {"random.inf", std::string(kRandom, sizeof kRandom - 1)},
         {"other.inf", Utf8ToGbk("用户配置/后台配置标志\t\t其它\r\n")},
     };
     for (const auto& [name, bytes] : cases) {

@@ -45,11 +45,21 @@ TEST(SimConfigFile, ReadsEverySettingAndDefaults) {
     EXPECT_EQ(b.name, "Modbus_TCP");
 }
 
+TEST(SimConfigFile, TakesAnyAddressForAGateway) {
+    // Gateways may sit behind any adapter, not only on loopback.
+    const auto gateways = ParseConfigText("ip=192.0.2.10\nip=203.0.113.7\n", nullptr);
+    ASSERT_TRUE(gateways);
+    ASSERT_EQ(gateways->size(), 2u);
+    EXPECT_EQ((*gateways)[0].address, 0xC000020Au);
+    EXPECT_EQ((*gateways)[1].address, 0xCB007107u);
+}
+
 TEST(SimConfigFile, RefusesBadLinesNamingThem) {
     const char* bad[] = {
         "name",                          // no value
         "colour=red",                    // unknown key
-        "ip=192.168.0.2",                // not loopback
+        "ip=0.0.0.0",                    // not one address
+        "ip=192.0.2.300",                // not an address
         "report=10.0.0.1:16800:5",       // reports stay on the machine
         "name=ABCDEFGHIJKLMNOPQRSTU",    // 21 bytes
         "delay=21", "fault=loud", "mac=00-11-22", "firmware=1", "model=abc",
