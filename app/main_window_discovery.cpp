@@ -8,6 +8,9 @@
 #include "app/qt_user_interface.h"
 #include "app/search_progress_dialog.h"
 #include "protocol/discovery.h"
+#include "res/text_ids.h"
+#include "widgets/message_box.h"
+#include "widgets/qt_text.h"
 
 namespace kvr {
 void MainWindow::OnSearch() {
@@ -19,12 +22,16 @@ void MainWindow::OnSearch() {
     settings.destination = proto::BroadcastDestination();
     proto::BroadcastSearch search(settings);
     if (!search.Open()) {
+        // The search port cannot be had (another program holds it): say so,
+        // and end as any search ends.
+        ShowKvrMessage(this, Tr(text::kDiscoveryPortBusy));
         searchButton_->setEnabled(true);
+        ResetSelectionAfterSearch();
         return;
     }
     {
         SearchProgressDialog wait(search, this);
-        wait.exec();
+        QtUserInterface::ExecWindowModal(wait);
     }
     state_.devices = std::move(search.devices());
     if (!state_.devices.empty()) FillDeviceList();
@@ -34,6 +41,7 @@ void MainWindow::OnSearch() {
 
 void MainWindow::OnSearchAtIp() {
     AddressSearchDialog prompt(this);
+    prompt.setWindowModality(Qt::WindowModal);  // the report windows stay usable
     if (prompt.exec() != QDialog::Accepted) return;
     state_.selectedAddress = prompt.address();
 
@@ -42,10 +50,16 @@ void MainWindow::OnSearchAtIp() {
     DeviceList found;
     proto::AtAddressResult result = proto::AtAddressResult::kNoReply;
     const std::string address = state_.selectedAddress;
-    ui_.RunBlocking([&] { result = proto::SearchAtAddress(address, found); });
+    ui_.RunBlocking([&] { result = proto::SearchAtAddress(address, found); },
+                    StepNote{text::kSearchingAtNote, address});
     if (result == proto::AtAddressResult::kFound) {
         state_.devices = std::move(found);
         FillDeviceList();
+    } else if (result == proto::AtAddressResult::kNoReply ||
+               result == proto::AtAddressResult::kNotAReply) {
+        ShowKvrMessage(this, Tr(text::kNoAnswerAt).arg(QString::fromStdString(address)));
+    } else if (result == proto::AtAddressResult::kSocketError) {
+        ShowKvrMessage(this, Tr(text::kDiscoveryPortBusy));
     }
     searchAtAddressButton_->setEnabled(true);
     ResetSelectionAfterSearch();

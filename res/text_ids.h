@@ -168,4 +168,19 @@ inline constexpr TextId kReportColumnTimes = 4505;     // "次数", how many rep
 inline constexpr TextId kReportColumnPrevious = 4506;  // "之前一次时间"
 inline constexpr TextId kReportColumnLatest = 4507;    // "最近一次时间"
 
+// Feedback of the main window and its lists (while a step runs, after a
+// search or a listener that found nothing to say).
+inline constexpr TextId kReadingUserNote = 16001;        // "Reading the user configuration of %1…"
+inline constexpr TextId kReadingBackgroundNote = 16002;  // "Reading the background configuration of %1…"
+inline constexpr TextId kWritingNote = 16003;            // "Writing the configuration to %1…"
+inline constexpr TextId kResettingNote = 16004;          // "Resetting %1…"
+inline constexpr TextId kTalkingNote = 16005;            // "Talking to %1…"
+inline constexpr TextId kSearchingAtNote = 16006;        // "Searching at %1…"
+inline constexpr TextId kStopWaiting = 16007;            // "Cancel" (ends a long wait)
+inline constexpr TextId kNoAnswerAt = 16008;             // "No gateway answered at %1."
+inline constexpr TextId kDiscoveryPortBusy = 16009;      // "The search port 10002 cannot be opened…"
+inline constexpr TextId kListenPortBusy = 16010;         // "Cannot listen on port %1…"
+inline constexpr TextId kDownloadTarget = 16011;         // "Download writes to: %1"
+inline constexpr TextId kStepCancelled = 16012;          // "Cancelled; nothing was changed." 
+
 }  // namespace kvr::text

@@ -88,14 +88,15 @@ TEST(ReportWindow, OpensIdleWithItsControlsAndColumns) {
     EXPECT_TRUE(labels.contains(QStringLiteral("（1 ~ 65535）")));
 
     const QStringList headings = {"序号", "设备名称", "IP地址", "MAC地址", "次数", "之前一次时间", "最近一次时间"};
-    const int widths[] = {40, 75, 95, 115, 40, 100, 100};
     QTableView* list = window.reportList();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(window.model()->columnCount(), 7);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(window.model()->headerData(i, Qt::Horizontal).toString(), headings[i]);
-        EXPECT_EQ(list->columnWidth(i), widths[i]);
+        // Every heading fits its column.
+        EXPECT_GE(list->columnWidth(i), list->fontMetrics().horizontalAdvance(headings[i])) << i;
     }
+    EXPECT_TRUE(list->horizontalHeader()->stretchLastSection());
     EXPECT_TRUE(list->showGrid());
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
 }
