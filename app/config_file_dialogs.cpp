@@ -13,7 +13,7 @@ void SetUpCommon(QFileDialog& dialog) {
 }
 
 std::optional<std::string> RunFileDialog(QFileDialog& dialog) {
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    if (QtUserInterface::ExecWindowModal(dialog) != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
     return files.front().toStdString();
@@ -39,13 +39,13 @@ void SetUpOpenConfigDialog(QFileDialog& dialog) {
 }
 
 std::optional<std::string> QtUserInterface::ChooseSaveFileName() {
-    QFileDialog dialog(parent_);
+    QFileDialog dialog(DialogOwner());
     SetUpSaveConfigDialog(dialog);
     return RunFileDialog(dialog);
 }
 
 std::optional<std::string> QtUserInterface::ChooseOpenFileName() {
-    QFileDialog dialog(parent_);
+    QFileDialog dialog(DialogOwner());
     SetUpOpenConfigDialog(dialog);
     return RunFileDialog(dialog);
 }

@@ -7,7 +7,7 @@ namespace kvr {
 
 void QtUserInterface::RunConfigSheet() {
     ConfigurationSheet sheet(state_, *this, parent_);
-    sheet.exec();
+    ExecWindowModal(sheet);
 }
 
 }  // namespace kvr

@@ -37,8 +37,8 @@ ConfigurationTypeDialog::ConfigurationTypeDialog(QWidget* parent) : QDialog(pare
 int ConfigurationTypeDialog::type() const { return combo_->currentIndex() == 1 ? 1 : 0; }
 
 std::optional<ConfigurationMode> QtUserInterface::ChooseConfigurationType() {
-    ConfigurationTypeDialog dialog(parent_);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    ConfigurationTypeDialog dialog(DialogOwner());
+    if (ExecWindowModal(dialog) != QDialog::Accepted) return std::nullopt;
     return FromModelMode(dialog.type());
 }
 

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QHeaderView>
+#include <QLabel>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,6 +17,7 @@
 #include "app/interface_language.h"
 #include "app/adapter_choice_setting.h"
 #include "flow/device_selection.h"
+#include "widgets/list_columns.h"
 #include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "res/text_ids.h"
@@ -23,14 +25,7 @@
 namespace kvr {
 namespace {
 
-struct ColumnSpec {
-    TextId heading;
-    int width;
-};
-constexpr ColumnSpec kColumns[] = {
-    {text::kListNumber, 40},    {text::kListName, 75},      {text::kListModel, 75},
-    {text::kListAddress, 95},   {text::kListMac, 115},      {text::kListFirmware, 60},
-    {text::kListPassword, 60},  {text::kListAdapter, 270}};
+constexpr auto& kColumns = text::kDeviceListHeadings;
 
 }  // namespace
 
@@ -49,17 +44,15 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     list_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
     list_->setObjectName(QStringLiteral("deviceList"));
     QStringList headings;
-    for (const ColumnSpec& column : kColumns) headings << Tr(column.heading);
+    for (const TextId heading : kColumns) headings << Tr(heading);
     list_->setHorizontalHeaderLabels(headings);
-    // Each column at least as wide as its heading in the interface language.
-    int listWidth = 0;
     for (int i = 0; i < list_->columnCount(); ++i) {
-        const int headingWidth =
-            list_->horizontalHeader()->fontMetrics().horizontalAdvance(headings[i]) + 14;
-        list_->setColumnWidth(i, std::max(kColumns[i].width, headingWidth));
         list_->horizontalHeaderItem(i)->setTextAlignment(Qt::AlignCenter);
-        listWidth += list_->columnWidth(i);
     }
+    FitColumnsToContents(*list_);
+    int listWidth = 0;
+    for (int i = 0; i < list_->columnCount(); ++i) listWidth += list_->columnWidth(i);
+    ShowClippedTextsInToolTips(*list_);
     list_->verticalHeader()->setVisible(false);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -67,9 +60,15 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     list_->setShowGrid(true);
     list_->setSortingEnabled(false);
     list_->setWordWrap(false);
+    // Tab leaves the list for the buttons instead of walking its cells.
+    list_->setTabKeyNavigation(false);
     connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
     connect(list_, &QTableWidget::cellDoubleClicked, this,
-            [this](int, int) { OnUserConfiguration(); });
+            [this](int row, int) { OnRowDoubleClicked(row); });
+    // The buttons act on what is visibly selected: a click, the arrow keys,
+    // or a click below the rows that clears the highlight.
+    connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
+            &MainWindow::OnSelectionChanged);
 
     // Top to bottom on the screen: search, configure, report, files, exit.
     const struct {
@@ -127,20 +126,33 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     adapterRow->addStretch(1);
     RefreshAdapterChoice();
 
+    busyNote_ = new QLabel(this);
+    busyNote_->setObjectName(QStringLiteral("busyNote"));
+
     auto* layout = new QGridLayout(this);
     layout->setMenuBar(menuBar);
     layout->addLayout(adapterRow, 0, 0);
     layout->addWidget(list_, 1, 0);
     layout->addLayout(buttons, 0, 1, 2, 1);
+    layout->addWidget(busyNote_, 2, 0, 1, 2);
     layout->setColumnStretch(0, 1);
 
     SetConfigurationButtonsEnabled(false);
     openButton_->setEnabled(true);
     resize(std::max(960, listWidth + 240), 380);
     ui_.SetParentWindow(this);
+    ui_.SetBusyIndicator([this](const QString& note) { SetBusy(note); });
 }
 
-MainWindow::~MainWindow() { state_.ReleaseConfiguration(); }
+void MainWindow::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FitColumnsToContents(*list_);
+}
+
+MainWindow::~MainWindow() {
+    ui_.SetBusyIndicator(nullptr);
+    state_.ReleaseConfiguration();
+}
 
 void MainWindow::SetConfigurationButtonsEnabled(bool enabled) {
     userConfigurationButton_->setEnabled(enabled);
@@ -157,7 +169,7 @@ void MainWindow::FillDeviceList() {
                                       &device->m_strModel, &device->m_strIP,
                                       &device->m_strMAC,  &device->m_strFirmware,
                                       &device->m_strUserPwd};
-        for (int column = 0; column < 7; ++column) {
+        for (int column = 0; column < static_cast<int>(std::size(texts)); ++column) {
             auto* item = new QTableWidgetItem(FromGbk(*texts[column]));
             item->setTextAlignment(Qt::AlignCenter);
             list_->setItem(row, column, item);
@@ -173,9 +185,11 @@ void MainWindow::FillDeviceList() {
         list_->setItem(row, 7, adapter);
         ++row;
     }
+    FitColumnsToContents(*list_);
 }
 
 void MainWindow::ResetSelectionAfterSearch() {
+    list_->clearSelection();
     EndSearch(state_);
     SetConfigurationButtonsEnabled(false);
 }
@@ -193,9 +207,55 @@ void MainWindow::OnRowClicked(int row) {
     }
 }
 
+int MainWindow::SelectedRow() const {
+    const QModelIndexList rows = list_->selectionModel()->selectedRows();
+    return rows.isEmpty() ? -1 : rows.front().row();
+}
+
+void MainWindow::OnSelectionChanged() {
+    const int row = SelectedRow();
+    if (row < 0) {
+        // Nothing highlighted: nothing for the buttons to act on.
+        DeselectDevice(state_);
+        SetConfigurationButtonsEnabled(false);
+        return;
+    }
+    OnRowClicked(row);
+}
+
+void MainWindow::OnRowDoubleClicked(int row) {
+    // Only the row under the pointer: a row that cannot be configured does
+    // nothing, whatever was selected before.
+    if (ClickDeviceRow(state_, row) != RowClick::kSelected) {
+        SetConfigurationButtonsEnabled(false);
+        return;
+    }
+    SetConfigurationButtonsEnabled(true);
+    OnUserConfiguration();
+}
+
+void MainWindow::SetBusy(const QString& note) {
+    busyNote_->setText(note);
+    const bool busy = !note.isEmpty();
+    if (busy) {
+        idleButtonStates_.clear();
+        for (QPushButton* button : findChildren<QPushButton*>(Qt::FindDirectChildrenOnly)) {
+            idleButtonStates_.emplace_back(button, button->isEnabled());
+            button->setEnabled(false);
+        }
+        list_->setEnabled(false);
+        return;
+    }
+    for (const auto& [button, enabled] : idleButtonStates_) {
+        if (button) button->setEnabled(enabled);
+    }
+    idleButtonStates_.clear();
+    list_->setEnabled(true);
+}
+
 void MainWindow::OnAbout() {
     AboutDialog about(this);
-    about.exec();
+    QtUserInterface::ExecWindowModal(about);
 }
 
 }  // namespace kvr

@@ -5,10 +5,14 @@
 // main_window_configuration.cpp, main_window_files.cpp, main_window_report.cpp.
 
 #include <QDialog>
+#include <QPointer>
+#include <utility>
+#include <vector>
 
 #include "flow/app_state.h"
 
 class QComboBox;
+class QLabel;
 class QPushButton;
 class QTableWidget;
 
@@ -34,6 +38,13 @@ public:
     QPushButton* openButton() const { return openButton_; }
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* exitButton() const { return exitButton_; }
+    QLabel* busyNote() const { return busyNote_; }
+
+    // The row highlighted in the list, or -1.
+    int SelectedRow() const;
+    // While |note| is not empty: the note shown under the list, the list and
+    // every button disabled. An empty note puts the buttons back as they were.
+    void SetBusy(const QString& note);
 
     // Shows the device list of the shared state in the list view.
     void FillDeviceList();
@@ -45,6 +56,8 @@ public:
 
 public slots:
     void OnRowClicked(int row);
+    void OnRowDoubleClicked(int row);
+    void OnSelectionChanged();
     void OnSearch();
     void OnSearchAtIp();
     void OnUserConfiguration();  // also a double click on a row
@@ -54,6 +67,11 @@ public slots:
     void OnOpen();
     void OnSave();
     void OnAbout();
+
+protected:
+    // The columns are fitted again once the window is shown, with the fonts
+    // it is shown with.
+    void showEvent(QShowEvent* event) override;
 
 private:
     void SetConfigurationButtonsEnabled(bool enabled);
@@ -71,6 +89,8 @@ private:
     QPushButton* openButton_ = nullptr;
     QPushButton* saveButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
+    QLabel* busyNote_ = nullptr;
+    std::vector<std::pair<QPointer<QPushButton>, bool>> idleButtonStates_;
 };
 
 }  // namespace kvr

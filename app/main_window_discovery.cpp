@@ -12,6 +12,7 @@
 #include "protocol/discovery.h"
 #include "protocol/search_adapters.h"
 #include "res/text_ids.h"
+#include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
 namespace kvr {
@@ -43,12 +44,16 @@ void MainWindow::OnSearch() {
     settings.adapter = adapterChoice_->currentData().toString().toLocal8Bit().toStdString();
     proto::BroadcastSearch search(settings);
     if (!search.Open()) {
+        // The search port cannot be had (another program holds it): say so,
+        // and end as any search ends.
+        ShowKvrMessage(this, Tr(text::kDiscoveryPortBusy));
         searchButton_->setEnabled(true);
+        ResetSelectionAfterSearch();
         return;
     }
     {
         SearchProgressDialog wait(search, this);
-        wait.exec();
+        QtUserInterface::ExecWindowModal(wait);
     }
     state_.devices = std::move(search.devices());
     if (!state_.devices.empty()) FillDeviceList();
@@ -58,6 +63,7 @@ void MainWindow::OnSearch() {
 
 void MainWindow::OnSearchAtIp() {
     AddressSearchDialog prompt(this);
+    prompt.setWindowModality(Qt::WindowModal);  // the report windows stay usable
     if (prompt.exec() != QDialog::Accepted) return;
     state_.selectedAddress = prompt.address();
 
@@ -66,10 +72,16 @@ void MainWindow::OnSearchAtIp() {
     DeviceList found;
     proto::AtAddressResult result = proto::AtAddressResult::kNoReply;
     const std::string address = state_.selectedAddress;
-    ui_.RunBlocking([&] { result = proto::SearchAtAddress(address, found); });
+    ui_.RunBlocking([&] { result = proto::SearchAtAddress(address, found); },
+                    StepNote{text::kSearchingAtNote, address});
     if (result == proto::AtAddressResult::kFound) {
         state_.devices = std::move(found);
         FillDeviceList();
+    } else if (result == proto::AtAddressResult::kNoReply ||
+               result == proto::AtAddressResult::kNotAReply) {
+        ShowKvrMessage(this, Tr(text::kNoAnswerAt).arg(QString::fromStdString(address)));
+    } else if (result == proto::AtAddressResult::kSocketError) {
+        ShowKvrMessage(this, Tr(text::kDiscoveryPortBusy));
     }
     searchAtAddressButton_->setEnabled(true);
     ResetSelectionAfterSearch();

@@ -64,8 +64,8 @@ void PasswordDialog::reject() {
 }
 
 bool QtUserInterface::RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) {
-    PasswordDialog dialog(attempt, parent_);
-    return dialog.exec() == QDialog::Accepted;
+    PasswordDialog dialog(attempt, DialogOwner());
+    return ExecWindowModal(dialog) == QDialog::Accepted;
 }
 
 }  // namespace kvr

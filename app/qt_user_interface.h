@@ -3,7 +3,10 @@
 // Each dialog's file defines the member that runs it; this file's .cpp has
 // the message box and the blocking-step wait.
 
+#include <QDialog>
 #include <QPointer>
+#include <QString>
+#include <functional>
 #include <QWidget>
 
 #include "flow/app_state.h"
@@ -21,6 +24,13 @@ public:
 
     void ShowMessage(TextId id) override;
     void RunBlocking(const std::function<void()>& step) override;
+    void RunBlocking(const std::function<void()>& step, const StepNote& note) override;
+
+    // Shows what a running step does (an empty text when none runs); the main
+    // window sets it to its busy line.
+    void SetBusyIndicator(std::function<void(const QString&)> indicator) {
+        busyIndicator_ = std::move(indicator);
+    }
     bool RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) override;
     bool ConfirmRemoteReset() override;
     std::optional<SaveOrDownload> ChooseSaveOrDownload(bool downloadAllowed) override;
@@ -32,9 +42,17 @@ public:
 
     AppState& state() { return state_; }
 
+    // The window a prompt belongs to: the open dialog (the sheet, another
+    // prompt), else the main window.
+    QWidget* DialogOwner() const;
+    // Runs |dialog| modal to its owner only, so that the report windows stay
+    // usable; returns its result.
+    static int ExecWindowModal(QDialog& dialog);
+
 private:
     AppState& state_;
     QPointer<QWidget> parent_;
+    std::function<void(const QString&)> busyIndicator_;
 };
 
 }  // namespace kvr

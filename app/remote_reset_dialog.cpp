@@ -32,8 +32,8 @@ RemoteResetDialog::RemoteResetDialog(QWidget* parent) : QDialog(parent) {
 }
 
 bool QtUserInterface::ConfirmRemoteReset() {
-    RemoteResetDialog dialog(parent_);
-    return dialog.exec() == QDialog::Accepted;
+    RemoteResetDialog dialog(DialogOwner());
+    return ExecWindowModal(dialog) == QDialog::Accepted;
 }
 
 }  // namespace kvr

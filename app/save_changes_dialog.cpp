@@ -37,8 +37,8 @@ SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
 }
 
 bool QtUserInterface::AskSaveChangedConfiguration() {
-    SaveChangesDialog dialog(parent_);
-    return dialog.exec() == QDialog::Accepted;
+    SaveChangesDialog dialog(DialogOwner());
+    return ExecWindowModal(dialog) == QDialog::Accepted;
 }
 
 }  // namespace kvr

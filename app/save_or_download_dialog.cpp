@@ -2,6 +2,7 @@
 
 #include <QButtonGroup>
 #include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
@@ -9,6 +10,7 @@
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
+#include "flow/sheet_caption.h"
 #include "res/text_ids.h"
 
 namespace kvr {
@@ -29,6 +31,10 @@ SaveOrDownloadDialog::SaveOrDownloadDialog(bool downloadAllowed, QWidget* parent
         choices->addWidget(radio);
         radios_[static_cast<std::size_t>(index)] = radio;
     }
+    target_ = new QLabel(this);
+    target_->setObjectName(QStringLiteral("downloadTarget"));
+    target_->hide();
+    choices->addWidget(target_);
     group_->button(choice_)->setChecked(true);
     connect(group_, &QButtonGroup::idClicked, this, [this](int id) { choice_ = id; });
 
@@ -43,9 +49,15 @@ SaveOrDownloadDialog::SaveOrDownloadDialog(bool downloadAllowed, QWidget* parent
     layout->addLayout(buttons);
 }
 
+void SaveOrDownloadDialog::ShowDownloadTarget(const QString& gateway) {
+    target_->setText(Tr(text::kDownloadTarget).arg(gateway));
+    target_->setVisible(!gateway.isEmpty());
+}
+
 std::optional<SaveOrDownload> QtUserInterface::ChooseSaveOrDownload(bool downloadAllowed) {
-    SaveOrDownloadDialog dialog(downloadAllowed, parent_);
-    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    SaveOrDownloadDialog dialog(downloadAllowed, DialogOwner());
+    dialog.ShowDownloadTarget(FromGbk(DownloadTargetText(state_)));
+    if (ExecWindowModal(dialog) != QDialog::Accepted) return std::nullopt;
     switch (dialog.choice()) {
         case 0:
             return SaveOrDownload::kSave;

@@ -10,6 +10,7 @@
 #include "widgets/dialog_buttons.h"
 
 class QButtonGroup;
+class QLabel;
 class QRadioButton;
 
 namespace kvr {
@@ -28,12 +29,17 @@ public:
     QRadioButton* downloadAndSaveRadio() const { return radios_[2]; }
     QPushButton* okButton() const { return buttons_.accept; }
     QPushButton* cancelButton() const { return buttons_.reject; }
+    QLabel* targetLabel() const { return target_; }
+
+    // Names the gateway the download choices write to (hidden when empty).
+    void ShowDownloadTarget(const QString& gateway);
 
 private:
     int choice_ = 0;
     QButtonGroup* group_ = nullptr;
     std::array<QRadioButton*, 3> radios_{};  // in the order of choice()
     DialogButtons buttons_;
+    QLabel* target_ = nullptr;
 };
 
 }  // namespace kvr

@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "flow/end_of_editing.h"
+#include "flow/sheet_caption.h"
 #include "widgets/help.h"
 #include "widgets/qt_text.h"
 #include "editor/ethernet_page.h"
@@ -32,7 +33,9 @@ QPushButton* AddButton(QWidget* sheet, QHBoxLayout* row, TextId text) {
 
 ConfigurationSheet::ConfigurationSheet(AppState& state, UserInterface& ui, QWidget* parent)
     : QDialog(parent), state_(state), ui_(ui), helpAction_(&OpenManual) {
-    setWindowTitle(FromGbk(state_.configCaption));
+    setWindowTitle(FromGbk(SheetCaption(state_)));
+    // Modal to the main window only: the report windows stay usable.
+    setWindowModality(Qt::WindowModal);
     setObjectName(QStringLiteral("configSheet"));
 
     tabs_ = new QTabWidget(this);
@@ -103,8 +106,16 @@ void ConfigurationSheet::OnHelp() {
 
 void ConfigurationSheet::reject() {
     if (!finished_) {
+        // An edit on the current page that was not stored yet (its page was
+        // not left) is a change as well, and is what a save keeps.
+        if (currentPage()->Edited()) {
+            state_.configChanged = true;
+            currentPage()->Store();
+        }
+        // A save the user asked for that wrote nothing keeps the sheet and
+        // the edits.
+        if (!CancelEditing(state_, ui_)) return;
         finished_ = true;
-        CancelEditing(state_, ui_);
     }
     QDialog::reject();
 }
@@ -112,9 +123,10 @@ void ConfigurationSheet::reject() {
 void ConfigurationSheet::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // The focus moves to the page itself, so a focused field runs its
-        // check; the sheet stays open.
+        // check; then Enter presses OK on every page but the Ethernet page.
         currentPage()->setFocus(Qt::OtherFocusReason);
         event->accept();
+        if (currentPage()->EnterPressesOk()) OnOk();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -5,7 +5,9 @@
 // The sheet owns its exits: OK stores the current page and then ends the
 // editing run with the save-or-download choice, closing only when that
 // succeeded; Cancel, the close box and Escape end it with the changed
-// prompt. Enter never closes the sheet.
+// prompt, closing unless a save the user asked for wrote nothing. Enter
+// presses OK, except on the Ethernet page. The sheet is modal to the main
+// window only.
 
 #include <QDialog>
 #include <QSize>

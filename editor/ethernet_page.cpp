@@ -118,8 +118,11 @@ bool EthernetPage::Load() {
     RepairEthernet(ethernet);
     method_->setCurrentIndex(ethernet.m_nIPMode);
     const auto stored = StoredAddresses(*state_.configuration);
-    for (int i = 0; i < kAddressCount; ++i) addresses_[i]->setText(FromGbk(*stored[i]));
-    name_->setText(FromGbk(ethernet.m_strName));
+    for (int i = 0; i < kAddressCount; ++i) {
+        addresses_[i]->setText(FromGbk(*stored[i]));
+        loadedAddresses_[i] = addresses_[i]->text();
+    }
+    name_->setText(loadedName_.Load(ethernet.m_strName));
     ShowName(state_.configMode == ConfigurationMode::kBackground);
     EnableAddresses(ethernet.m_nIPMode == 1);
     return true;
@@ -146,8 +149,16 @@ void EthernetPage::CheckName() {
     const QString taken = UpToFirstSpace(typed);
     if (taken.size() != typed.size()) ui_.ShowMessage(text::kNameHasSpace);
     name_->setText(taken);
-    ethernet.m_strName = ToGbk(taken);
+    ethernet.m_strName = loadedName_.Store(taken);
     if (ethernet.m_strName != previous) state_.configChanged = true;
+}
+
+bool EthernetPage::Edited() const {
+    for (int i = 0; i < kAddressCount; ++i) {
+        if (addresses_[i]->text() != loadedAddresses_[i]) return true;
+    }
+    return state_.configMode == ConfigurationMode::kBackground &&
+           loadedName_.Edited(name_->text());
 }
 
 bool EthernetPage::Store() {
@@ -165,7 +176,8 @@ bool EthernetPage::Store() {
     const QString typed = name_->text();
     const QString taken = UpToFirstSpace(typed);
     name_->setText(taken);
-    ethernet.m_strName = GbkBytes(typed) > kNameLimitBytes ? std::string() : ToGbk(taken);
+    ethernet.m_strName =
+        GbkBytes(typed) > kNameLimitBytes ? std::string() : loadedName_.Store(taken);
 
     bool changed = ethernet.m_strName != previousName;
     for (int i = 0; i < kAddressCount; ++i) changed = changed || *stored[i] != previous[i];

@@ -8,6 +8,7 @@
 
 #include "flow/user_interface.h"
 #include "editor/sheet_page.h"
+#include "widgets/loaded_text.h"
 
 class QComboBox;
 class QLabel;
@@ -36,6 +37,9 @@ public:
     IpAddressEdit* addressEdit(Address which) const { return addresses_[which]; }
 
     bool Store() override;
+    bool Edited() const override;
+    // Enter on this page only runs the focused field's check.
+    bool EnterPressesOk() const override { return false; }
 
     // Immediate checks while editing: the name when its edit loses the
     // focus, the method as soon as one is chosen in the list.
@@ -59,6 +63,8 @@ private:
     QComboBox* method_ = nullptr;
     std::array<QLabel*, kAddressCount> addressLabels_{};
     std::array<IpAddressEdit*, kAddressCount> addresses_{};
+    LoadedText loadedName_;  // keeps a stored name the user did not retype
+    std::array<QString, kAddressCount> loadedAddresses_{};
 };
 
 }  // namespace kvr

@@ -89,7 +89,8 @@ void PasswordPage::Prepare() {
 bool PasswordPage::Load() {
     if (state_.configuration) {
         for (Pair* pair : {&user_, &admin_}) {
-            pair->entry = pair->confirmation = FromGbk(state_.configuration->m_advance.*pair->stored);
+            pair->entry = pair->confirmation =
+                pair->loaded.Load(state_.configuration->m_advance.*pair->stored);
         }
     }
     MembersToControls();
@@ -117,13 +118,13 @@ void PasswordPage::CheckAgreement(Pair& pair) {
         pair.confirmation.clear();
         MembersToControls();
     }
-    if (ToGbk(pair.entry) != stored) state_.configChanged = true;
+    if (pair.loaded.Store(pair.entry) != stored) state_.configChanged = true;
 }
 
 bool PasswordPage::StorePair(Pair& pair) {
     std::string& stored = state_.configuration->m_advance.*pair.stored;
     if (pair.entry == pair.confirmation && !pair.entry.isEmpty()) {
-        stored = ToGbk(pair.entry);
+        stored = pair.loaded.Store(pair.entry);
         return true;
     }
     stored.clear();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include "editor/sheet_page.h"
+#include "widgets/loaded_text.h"
 #include "flow/user_interface.h"
 
 class QGroupBox;
@@ -45,6 +46,7 @@ private:
         QString entry;
         QString confirmation;
         std::string CAdvance::*stored = nullptr;
+        LoadedText loaded;  // keeps stored bytes the user did not retype
     };
 
     void ControlsToMembers();

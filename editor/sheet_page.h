@@ -32,6 +32,13 @@ public:
     // false keeps the user on the page.
     virtual bool Store() { return true; }
 
+    // True when a field shows something other than what was loaded and has
+    // not been stored yet (the page was not left since).
+    virtual bool Edited() const { return false; }
+
+    // Whether Enter on this page presses the sheet's OK.
+    virtual bool EnterPressesOk() const { return true; }
+
 protected:
     // Sets up what the page shows once (lists, texts, visibility by mode).
     virtual void Prepare() {}

@@ -18,6 +18,8 @@ RowClick ClickDeviceRow(AppState& state, int row) {
     return RowClick::kSelected;
 }
 
-void EndSearch(AppState& state) { state.selectedDevice = -1; }
+void DeselectDevice(AppState& state) { state.selectedDevice = -1; }
+
+void EndSearch(AppState& state) { DeselectDevice(state); }
 
 }  // namespace kvr

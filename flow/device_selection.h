@@ -13,6 +13,10 @@ enum class RowClick {
 
 RowClick ClickDeviceRow(AppState& state, int row);
 
+// Nothing highlighted in the list: no gateway selected (the download target
+// stays the row last clicked).
+void DeselectDevice(AppState& state);
+
 // After either search: nothing selected, configuration and save buttons off.
 void EndSearch(AppState& state);
 

@@ -39,13 +39,15 @@ bool FinishEditing(AppState& state, UserInterface& ui) {
     return done || !state.configuration;
 }
 
-void CancelEditing(AppState& state, UserInterface& ui) {
+bool CancelEditing(AppState& state, UserInterface& ui) {
     if (state.configChanged && ui.AskSaveChangedConfiguration()) {
         state.saveSource = -1;
-        SaveWorkingConfiguration(state, ui);
+        // A save dialog cancelled or a file not written: the edits stay.
+        if (!SaveWorkingConfiguration(state, ui)) return false;
     }
     state.ReleaseConfiguration();
     state.configChanged = false;
+    return true;
 }
 
 }  // namespace kvr

@@ -19,8 +19,11 @@ bool FinishEditing(AppState& state, UserInterface& ui);
 
 // Cancel (also Escape and the close box): after a change the question
 // "配置已更改，是否保存配置？" and on yes the save; then the working
-// configuration is discarded and the changed flag cleared. The sheet always
-// closes.
-void CancelEditing(AppState& state, UserInterface& ui);
+// configuration is discarded and the changed flag cleared, and the sheet
+// closes (true). When the user asked for the save and it wrote nothing (the
+// save dialog was cancelled, or the file could not be written) the working
+// configuration, its edits and the changed flag stay, and the sheet stays
+// open (false).
+bool CancelEditing(AppState& state, UserInterface& ui);
 
 }  // namespace kvr

@@ -9,16 +9,12 @@
 #include "res/text_ids.h"
 
 namespace kvr {
-namespace {
-
-// A configuration read from the gateway during this run carries one of the
-// two read captions; one from New or Open carries another.
 bool WasReadFromGateway(const AppState& state) {
+    // A configuration read from the gateway during this run carries one of
+    // the two read captions; one from New or Open carries another.
     return state.configCaption == Text(text::kUserConfiguration) ||
            state.configCaption == Text(text::kBackgroundConfiguration);
 }
-
-}  // namespace
 
 bool ReadSelectedGateway(AppState& state, UserInterface& ui, ConfigurationMode mode) {
     const CEquipment* device = state.SelectedDevice();
@@ -40,9 +36,14 @@ bool ReadSelectedGateway(AppState& state, UserInterface& ui, ConfigurationMode m
     }
 
     ReadResult read;
-    ui.RunBlocking([&] { 
-        read = ReadConfiguration(gateway, mode, state.exchangeTimeouts, std::move(connection));
-     });
+    const StepNote note{mode == ConfigurationMode::kBackground ? text::kReadingBackgroundNote
+                                                               : text::kReadingUserNote,
+                        state.selectedAddress};
+    ui.RunBlocking(
+        [&] {
+            read = ReadConfiguration(gateway, mode, state.exchangeTimeouts, std::move(connection));
+        },
+        note);
     if (read.configuration) state.configuration = std::move(read.configuration);
     if (!read.outcome.ok()) {
         ShowOutcomeMessage(ui, read.outcome);
@@ -76,10 +77,12 @@ bool DownloadWorkingConfiguration(AppState& state, UserInterface& ui) {
     }
 
     OperationOutcome written;
-    ui.RunBlocking([&] {
-        written = WriteConfiguration(state.selectedAddress, mode, *state.configuration,
-                                     state.exchangeTimeouts, std::move(connection));
-    });
+    ui.RunBlocking(
+        [&] {
+            written = WriteConfiguration(state.selectedAddress, mode, *state.configuration,
+                                         state.exchangeTimeouts, std::move(connection));
+        },
+        StepNote{text::kWritingNote, state.selectedAddress});
     if (!written.ok()) {
         ShowOutcomeMessage(ui, written);
         return false;
@@ -100,7 +103,8 @@ ResetResult OfferRemoteReset(AppState& state, UserInterface& ui) {
     if (state.SelectedDevice() == nullptr) return ResetResult::kNotSent;
 
     OperationOutcome reset;
-    ui.RunBlocking([&] { reset = ResetGateway(address, state.exchangeTimeouts); });
+    ui.RunBlocking([&] { reset = ResetGateway(address, state.exchangeTimeouts); },
+                   StepNote{text::kResettingNote, address});
     ShowOutcomeMessage(ui, reset);
     return reset.ok() ? ResetResult::kConfirmed : ResetResult::kFailed;
 }

@@ -17,6 +17,10 @@ namespace kvr {
 // a failed read leaves one with defaults as the working configuration.
 bool ReadSelectedGateway(AppState& state, UserInterface& ui, ConfigurationMode mode);
 
+// True when the working configuration was read from a gateway in this run
+// (not made by New or Open).
+bool WasReadFromGateway(const AppState& state);
+
 // The user configuration button or a double click on a row (user mode), the
 // background configuration button (background mode): reads the selected
 // gateway's configuration and, when that worked, shows it in the sheet under

@@ -20,6 +20,13 @@ enum class SaveOrDownload {
     kDownloadAndSave,  // "下载并保存": save it, then write it
 };
 
+// What a network step does, for the line the window shows while it waits:
+// |text| is a text id whose "%1" stands for |address|.
+struct StepNote {
+    TextId text = kNoMessage;
+    std::string address;
+};
+
 class UserInterface {
 public:
     virtual ~UserInterface() = default;
@@ -30,6 +37,11 @@ public:
     // Runs a blocking network step. A window keeps painting while it runs (the
     // step runs on a worker thread); the call returns when the step is done.
     virtual void RunBlocking(const std::function<void()>& step) = 0;
+    // The same, saying what the step does while it runs.
+    virtual void RunBlocking(const std::function<void()>& step, const StepNote& note) {
+        (void)note;
+        RunBlocking(step);
+    }
 
     // The password prompt. Every confirmation calls |attempt| with the typed
     // password as typed (UTF-8, at most 20 bytes once in GBK); |attempt|

@@ -15,6 +15,8 @@
 #include "report/core/listener_port.h"
 #include "report/report_table_model.h"
 #include "res/text_ids.h"
+#include "widgets/list_columns.h"
+#include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
 Q_DECLARE_METATYPE(std::shared_ptr<const kvr::report::ReportBatch>)
@@ -58,6 +60,8 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
         list_->setColumnWidth(column, ReportTableModel::ColumnWidth(column));
         tableWidth += ReportTableModel::ColumnWidth(column);
     }
+    FitColumnsToContents(*list_);
+    ShowClippedTextsInToolTips(*list_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     list_->setShowGrid(true);
@@ -127,8 +131,13 @@ void ReportWindow::OnBegin() {
             emit rowsArrived(generation,
                              std::make_shared<const report::ReportBatch>(std::move(batch)));
         });
-    // A socket that cannot be made or bound returns the window to idle; no message.
-    if (!listener_->Start(report::BindPortOf(listenerPort_))) SetListening(false);
+    // A socket that cannot be made or bound returns the window to idle, and
+    // says so.
+    const std::uint16_t port = report::BindPortOf(listenerPort_);
+    if (!listener_->Start(port)) {
+        SetListening(false);
+        ShowKvrMessage(this, Tr(text::kListenPortBusy).arg(port));
+    }
 }
 
 void ReportWindow::OnStop() {
@@ -139,7 +148,11 @@ void ReportWindow::OnStop() {
 void ReportWindow::OnRowsArrived(int generation,
                                  std::shared_ptr<const report::ReportBatch> batch) {
     if (generation != generation_ || !batch) return;
+    const int rowsBefore = model_->rowCount();
     model_->ApplyBatch(*batch);
+    // Columns follow their contents; only new rows can widen them much, and
+    // fitting measures at most a thousand rows.
+    if (model_->rowCount() != rowsBefore || rowsBefore < 64) FitColumnsToContents(*list_);
     if (batch->dropped > 0) {
         limitNote_->setText(Tr(text::kReportTableFull)
                                 .arg(batch->tableSize)

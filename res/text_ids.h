@@ -245,4 +245,17 @@ inline constexpr TextId kListenerBegin = 18004;         // "开始"
 inline constexpr TextId kListenerStop = 18005;          // "结束"
 inline constexpr TextId kReportTableFull = 18006;       // %1 gateways listed, %2 reports ignored
 
+// Feedback of the main window and its lists (while a step runs, after a
+// search or a listener that found nothing to say).
+inline constexpr TextId kReadingUserNote = 19001;        // "Reading the user configuration of %1…"
+inline constexpr TextId kReadingBackgroundNote = 19002;  // "Reading the background configuration of %1…"
+inline constexpr TextId kWritingNote = 19003;            // "Writing the configuration to %1…"
+inline constexpr TextId kResettingNote = 19004;          // "Resetting %1…"
+inline constexpr TextId kTalkingNote = 19005;            // "Talking to %1…"
+inline constexpr TextId kSearchingAtNote = 19006;        // "Searching at %1…"
+inline constexpr TextId kNoAnswerAt = 19008;             // "No gateway answered at %1."
+inline constexpr TextId kDiscoveryPortBusy = 19009;      // "The search port 10002 cannot be opened…"
+inline constexpr TextId kListenPortBusy = 19010;         // "Cannot listen on port %1…"
+inline constexpr TextId kDownloadTarget = 19011;         // "Download writes to: %1"
+
 }  // namespace kvr::text

@@ -189,7 +189,7 @@ TEST_F(EditingRoadTest, UserConfigurationAlongTheWholeRoad) {
     bool sheetSeen = false;
     AnswerPassword(kUserPassword);
     WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
-        EXPECT_EQ(sheet->windowTitle(), "用户参数配置");
+        EXPECT_EQ(sheet->windowTitle(), "用户参数配置 - road (127.0.0.2)");  // names the gateway
         EditEveryPageAndDownload(sheet, kUserMode, &sheetSeen);
     });
     QTest::mouseClick(window_.userConfigurationButton(), Qt::LeftButton);
@@ -217,7 +217,7 @@ TEST_F(EditingRoadTest, BackgroundConfigurationAlongTheWholeRoad) {
     bool sheetSeen = false;
     AnswerPassword(kBackgroundPassword);
     WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
-        EXPECT_EQ(sheet->windowTitle(), "后台参数配置");
+        EXPECT_EQ(sheet->windowTitle(), "后台参数配置 - road (127.0.0.2)");
         EditEveryPageAndDownload(sheet, kBackgroundMode, &sheetSeen);
     });
     QTest::mouseClick(window_.backgroundConfigurationButton(), Qt::LeftButton);

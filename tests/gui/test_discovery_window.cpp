@@ -15,6 +15,7 @@
 #include "widgets/ip_address_edit.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
+#include "gui/support/message_box_catcher.h"
 #include "app/search_progress_dialog.h"
 #include "sim/simulator.h"
 
@@ -167,8 +168,10 @@ TEST_F(DiscoveryWindowTest, SearchAtAddressWithoutAnswerOrCancelled) {
     EXPECT_EQ(window.deviceList()->rowCount(), 1);  // cancelled: nothing changes
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 0);
 
+    test::MessageBoxCatcher catcher(&window);
     SearchAt("127.0.0.2");
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 1);
+    EXPECT_EQ(catcher.texts(), QStringList{QStringLiteral("地址 127.0.0.2 没有网关应答。")});
     EXPECT_EQ(window.deviceList()->rowCount(), 0);  // the view is cleared
     EXPECT_EQ(state.devices.size(), 1u);            // the list keeps its records
     EXPECT_TRUE(SearchAtAddressEnabled());

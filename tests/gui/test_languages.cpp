@@ -16,6 +16,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTableView>
+#include <QStyle>
 #include <QTableWidget>
 #include <QTranslator>
 #include <set>
@@ -134,7 +135,11 @@ void ExpectTextsFit(QWidget* root) {
     if (auto* table = root->findChild<QTableWidget*>()) {
         for (int i = 0; i < table->columnCount(); ++i) {
             const QString heading = table->horizontalHeaderItem(i)->text();
-            EXPECT_LE(table->horizontalHeader()->fontMetrics().horizontalAdvance(heading) + 8,
+            // The heading's text with the style's margin on either side.
+            const QHeaderView* header = table->horizontalHeader();
+            const int margins =
+                2 * header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header);
+            EXPECT_LE(header->fontMetrics().horizontalAdvance(heading) + margins,
                       table->columnWidth(i))
                 << "column " << heading.toStdString();
         }

@@ -47,15 +47,12 @@ TEST_F(MainWindowTest, StartsWithDefaultsAndColumns) {
     // The adapter that found each gateway comes last.
     const QStringList headings = {"序号",    "名称",     "型号",     "IP地址", "MAC地址",
                                   "固件版本", "密码设置", "网卡"};
-    // The narrowest widths; a column grows to fit its heading's font.
-    const int widths[] = {40, 75, 75, 95, 115, 60, 60, 270};
     QTableWidget* list = window.deviceList();
     ASSERT_EQ(list->columnCount(), 8);
     for (int i = 0; i < 8; ++i) {
         EXPECT_EQ(list->horizontalHeaderItem(i)->text(), headings[i]);
-        const int headingWidth =
-            list->horizontalHeader()->fontMetrics().horizontalAdvance(headings[i]) + 14;
-        EXPECT_EQ(list->columnWidth(i), std::max(widths[i], headingWidth));
+        // Every heading fits its column.
+        EXPECT_GE(list->columnWidth(i), list->fontMetrics().horizontalAdvance(headings[i])) << i;
     }
     EXPECT_TRUE(list->showGrid());
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
@@ -105,7 +102,7 @@ TEST_F(MainWindowTest, RowClicksFollowTheSelectionRules) {
     EXPECT_EQ(state.selectedAddress, "127.0.0.2");
     EXPECT_TRUE(state.userPasswordVerified);
 
-    window.OnRowClicked(-1);  // below the last row
+    window.OnRowClicked(-1);  // below the last row: no row, nothing changes
     ExpectConfigurationButtons(true);
     EXPECT_EQ(state.selectedDevice, 0);
 

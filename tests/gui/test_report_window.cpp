@@ -18,6 +18,7 @@
 
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
+#include "gui/support/message_box_catcher.h"
 #include "protocol/socket.h"
 #include "report/report_window.h"
 #include "report/make_report.h"
@@ -88,14 +89,15 @@ TEST(ReportWindow, OpensIdleWithItsControlsAndColumns) {
     EXPECT_TRUE(labels.contains(QStringLiteral("（1 ~ 65535）")));
 
     const QStringList headings = {"序号", "设备名称", "IP地址", "MAC地址", "次数", "之前一次时间", "最近一次时间"};
-    const int widths[] = {40, 75, 95, 115, 40, 100, 100};
     QTableView* list = window.reportList();
     ASSERT_NE(list, nullptr);
     ASSERT_EQ(window.model()->columnCount(), 7);
     for (int i = 0; i < 7; ++i) {
         EXPECT_EQ(window.model()->headerData(i, Qt::Horizontal).toString(), headings[i]);
-        EXPECT_EQ(list->columnWidth(i), widths[i]);
+        // Every heading fits its column.
+        EXPECT_GE(list->columnWidth(i), list->fontMetrics().horizontalAdvance(headings[i])) << i;
     }
+    EXPECT_TRUE(list->horizontalHeader()->stretchLastSection());
     EXPECT_TRUE(list->showGrid());
     EXPECT_EQ(list->selectionBehavior(), QAbstractItemView::SelectRows);
 }
@@ -150,18 +152,21 @@ TEST(ReportWindow, ReportsFillRowsCentredAndUpdateInPlace) {
     EXPECT_EQ(window.model()->rowCount(), 0);
 }
 
-TEST(ReportWindow, PortInUseReturnsToIdleWithoutMessage) {
+TEST(ReportWindow, PortInUseReturnsToIdleAndSaysSo) {
     net::Socket holder = net::Socket::Udp();
     ASSERT_TRUE(holder.Bind(net::Endpoint{net::kAnyAddress, 0}));
+    const int port = holder.LocalEndpoint()->port;
     ReportWindow window;
     window.show();
-    TypePort(window, QString::number(holder.LocalEndpoint()->port));
+    test::MessageBoxCatcher catcher(&window);
+    TypePort(window, QString::number(port));
     window.beginButton()->click();
     EXPECT_FALSE(window.listening());
     EXPECT_TRUE(window.beginButton()->isEnabled());
     EXPECT_FALSE(window.stopButton()->isEnabled());
+    EXPECT_EQ(catcher.texts(),
+              QStringList{QStringLiteral("无法在端口 %1 监听（可能已被其它程序占用）。").arg(port)});
     EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
-    EXPECT_TRUE(window.findChildren<QMessageBox*>().isEmpty());
 }
 
 TEST(ReportWindow, TwoWindowsOnTwoPortsKeepSeparateTables) {

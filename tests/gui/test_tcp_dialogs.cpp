@@ -190,7 +190,7 @@ TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
     emit list->cellDoubleClicked(0, 1);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::PWD_CMD_USER), 1);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_USER), 1);
-    EXPECT_EQ(sheetCaption, QString::fromUtf8("用户参数配置"));
+    EXPECT_EQ(sheetCaption, QString::fromUtf8("用户参数配置 - gui-gw (127.0.0.2)"));  // names the gateway
     EXPECT_EQ(sheetMode, ConfigurationMode::kUser);
     EXPECT_EQ(sheetUserPassword, "pw");
     EXPECT_TRUE(state.userPasswordVerified);
@@ -199,7 +199,7 @@ TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
 TEST_F(ConfigurationButtons, BackgroundButtonReadsTheBackgroundBlock) {
     QTest::mouseClick(window.backgroundConfigurationButton(), Qt::LeftButton);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_BACKGROUND), 1);
-    EXPECT_EQ(sheetCaption, QString::fromUtf8("后台参数配置"));
+    EXPECT_EQ(sheetCaption, QString::fromUtf8("后台参数配置 - gui-gw (127.0.0.2)"));
     EXPECT_EQ(sheetMode, ConfigurationMode::kBackground);
     EXPECT_EQ(sheetName, "gui-gw");
 }

@@ -108,11 +108,28 @@ TEST_F(EndOfEditingTest, CancelAsksOnlyWhenSomethingChanged) {
 
 TEST_F(EndOfEditingTest, ChangedPromptYesSavesAndReleases) {
     ui_.saveChanged.fallback = true;
-    CancelEditing(state_, ui_);
+    EXPECT_TRUE(CancelEditing(state_, ui_));
     EXPECT_TRUE(FileWritten());
     EXPECT_FALSE(state_.configuration);
     EXPECT_EQ(state_.saveSource, -1);
     EXPECT_EQ(ui_.events, (std::vector<std::string>{"changed", "save-dialog"}));
+}
+
+// "是" and then a save that wrote nothing: the edits, the flag and the
+// sheet stay (false).
+TEST_F(EndOfEditingTest, ChangedPromptYesWithASaveThatWroteNothingKeepsTheEdits) {
+    const std::optional<std::string> answers[] = {std::nullopt, dir_.File("missing/out.inf")};
+    for (const auto& answer : answers) {
+        ScriptedUserInterface fresh;
+        fresh.saveChanged.fallback = true;
+        fresh.saveFileName.fallback = answer;
+        EXPECT_FALSE(CancelEditing(state_, fresh));
+        ASSERT_TRUE(state_.configuration);
+        EXPECT_EQ(state_.configuration->m_ethernet.m_strName, "edited");
+        EXPECT_TRUE(state_.configChanged);
+        EXPECT_EQ(fresh.messages,
+                  answer ? std::vector<TextId>{text::kSaveFailed} : std::vector<TextId>{});
+    }
 }
 
 TEST_F(EndOfEditingTest, ChangedPromptNoReleasesWithoutSaving) {

@@ -1,0 +1,28 @@
+#include "flow/sheet_caption.h"
+
+#include "flow/gateway_flows.h"
+
+namespace kvr {
+namespace {
+
+// "名称 (address)" for |device| when it is at |address|, else the address.
+std::string GatewayText(const CEquipment* device, const std::string& address) {
+    if (device == nullptr || device->m_strIP != address || device->m_strName.empty()) {
+        return address;
+    }
+    return device->m_strName + " (" + address + ")";
+}
+
+}  // namespace
+
+std::string SheetCaption(const AppState& state) {
+    if (!WasReadFromGateway(state) || state.selectedAddress.empty()) return state.configCaption;
+    return state.configCaption + " - " + GatewayText(state.SelectedDevice(), state.selectedAddress);
+}
+
+std::string DownloadTargetText(const AppState& state) {
+    if (state.selectedAddress.empty()) return {};
+    return GatewayText(DeviceAt(state.devices, state.downloadTarget), state.selectedAddress);
+}
+
+}  // namespace kvr

@@ -1,0 +1,216 @@
+// The main window as a user meets it: the device list's selection and what
+// the buttons act on (clicks, double clicks, arrow keys, a click below the
+// rows), Tab order, columns that fit their contents, the busy state of a
+// network step, and what a search says when it cannot search or finds
+// nothing.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QThread>
+#include <QTimer>
+#include <atomic>
+
+#include "app/address_search_dialog.h"
+#include "app/main_window.h"
+#include "app/qt_user_interface.h"
+#include "gui/support/message_box_catcher.h"
+#include "gui/support/when_modal.h"
+#include "protocol/socket.h"
+#include "res/gbk.h"
+#include "res/text_ids.h"
+#include "widgets/ip_address_edit.h"
+#include "widgets/list_columns.h"
+#include "widgets/qt_text.h"
+
+namespace kvr {
+namespace {
+
+using test::ActivateWindow;
+using test::MessageBoxCatcher;
+
+class DeviceListTest : public ::testing::Test {
+protected:
+    DeviceListTest() {
+        // Rows 0 and 1 are gateways, row 2 another model.
+        AddDevice(" 1", "KVR-640Slim", "127.0.0.2", "有");
+        AddDevice(" 2", "KVR-640Slim", "127.0.0.3", "无");
+        AddDevice(" 3", "其它设备", "127.0.0.4", "无");
+        window.FillDeviceList();
+        window.show();
+        ActivateWindow(&window);
+    }
+    void AddDevice(const char* no, const char* model, const char* ip, const char* userPwd) {
+        state.devices.push_back(std::make_unique<CEquipment>(
+            no, "gw", Utf8ToGbk(model), ip, "00-1c-50-de-00-02", "1.0", Utf8ToGbk(userPwd),
+            Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    }
+    QTableWidget* list() { return window.deviceList(); }
+    QPoint RowCentre(int row) { return list()->visualRect(list()->model()->index(row, 1)).center(); }
+    void ClickRow(int row) {
+        QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, RowCentre(row));
+    }
+    bool ConfigurationButtonsOn() {
+        const bool on = window.userConfigurationButton()->isEnabled();
+        EXPECT_EQ(window.backgroundConfigurationButton()->isEnabled(), on);
+        EXPECT_EQ(window.saveButton()->isEnabled(), on);
+        return on;
+    }
+
+    AppState state;
+    QtUserInterface ui{state};
+    MainWindow window{state, ui};
+};
+
+// A double click acts on the row under the pointer only: on a row that
+// cannot be configured nothing opens, whichever row was clicked before.
+TEST_F(DeviceListTest, DoubleClickOnAnUnconfigurableRowOpensNothing) {
+    for (const int earlier : {0, 1}) {
+        ClickRow(earlier);
+        ASSERT_TRUE(ConfigurationButtonsOn());
+        QWidget* opened = nullptr;
+        QTimer::singleShot(0, [&] {
+            opened = QApplication::activeModalWidget();
+            if (opened != nullptr) opened->close();
+        });
+        QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, RowCentre(2));
+        QApplication::processEvents();
+        EXPECT_EQ(opened, nullptr) << "after row " << earlier;
+        EXPECT_FALSE(ConfigurationButtonsOn());
+        EXPECT_EQ(window.SelectedRow(), 2);
+    }
+}
+
+TEST_F(DeviceListTest, ButtonsFollowWhatIsVisiblySelected) {
+    ClickRow(1);
+    ASSERT_TRUE(ConfigurationButtonsOn());
+    EXPECT_EQ(state.selectedAddress, "127.0.0.3");
+    // Below the last row: the highlight goes, and with it the buttons.
+    const QPoint below(10, list()->visualRect(list()->model()->index(2, 0)).bottom() + 20);
+    ASSERT_FALSE(list()->indexAt(below).isValid());
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, below);
+    EXPECT_EQ(window.SelectedRow(), -1);
+    EXPECT_FALSE(ConfigurationButtonsOn());
+    EXPECT_EQ(state.selectedDevice, -1);
+}
+
+TEST_F(DeviceListTest, ArrowKeysMoveTheSelectionTheButtonsActOn) {
+    ClickRow(0);
+    struct Step {
+        Qt::Key key;
+        int row;
+        bool buttons;
+        const char* address;  // the address the buttons act on
+    };
+    const Step steps[] = {{Qt::Key_Down, 1, true, "127.0.0.3"},
+                          {Qt::Key_Down, 2, false, "127.0.0.3"},
+                          {Qt::Key_Up, 1, true, "127.0.0.3"},
+                          {Qt::Key_Up, 0, true, "127.0.0.2"}};
+    for (const Step& step : steps) {
+        QTest::keyClick(list(), step.key);
+        EXPECT_EQ(window.SelectedRow(), step.row);
+        EXPECT_EQ(ConfigurationButtonsOn(), step.buttons) << step.row;
+        EXPECT_EQ(state.selectedAddress, step.address) << step.row;
+        if (step.buttons) {
+            EXPECT_EQ(state.selectedDevice, step.row);
+        }
+    }
+}
+
+TEST_F(DeviceListTest, TabLeavesTheListForTheButtons) {
+    ClickRow(0);
+    list()->setFocus(Qt::TabFocusReason);
+    const std::vector<QWidget*> order = {
+        window.searchButton(), window.searchAtAddressButton(), window.userConfigurationButton(),
+        window.backgroundConfigurationButton(), window.ipReportButton(), window.newButton(),
+        window.openButton(), window.saveButton(), window.exitButton()};
+    for (QWidget* expected : order) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        EXPECT_EQ(QApplication::focusWidget(), expected)
+            << qPrintable(static_cast<QPushButton*>(expected)->text());
+    }
+    EXPECT_EQ(window.SelectedRow(), 0);  // Tab did not walk the cells
+}
+
+TEST_F(DeviceListTest, ColumnsFitTheirContentsAndTheLastTakesTheRest) {
+    // Long texts in every column, then a fresh list.
+    state.devices.clear();
+    state.devices.push_back(std::make_unique<CEquipment>(
+        "123", Utf8ToGbk("一个很长很长的网关名称"), Utf8ToGbk("KVR-640Slim-Extended"),
+        "203.0.113.254", "00-1c-50-de-00-02", "12.34.56", Utf8ToGbk("有"), Utf8ToGbk("无"),
+        Utf8ToGbk("允许远程配置")));
+    window.FillDeviceList();
+    for (int column = 0; column < list()->columnCount(); ++column) {
+        EXPECT_FALSE(CellTextIsClipped(*list(), 0, column)) << column;
+        const QString heading = list()->horizontalHeaderItem(column)->text();
+        EXPECT_GE(list()->columnWidth(column), list()->fontMetrics().horizontalAdvance(heading));
+    }
+    EXPECT_TRUE(list()->horizontalHeader()->stretchLastSection());
+    // A column made too narrow for its text says so, for the tooltip.
+    list()->setColumnWidth(2, 20);
+    EXPECT_TRUE(CellTextIsClipped(*list(), 0, 2));
+}
+
+// While a step runs: a line says what happens, the buttons and the list are
+// off and the cursor is busy; afterwards everything is back as it was.
+TEST_F(DeviceListTest, BusyStateWhileAStepRuns) {
+    ClickRow(1);
+    std::atomic<bool> release{false};
+    QString note;
+    bool buttonsOff = false;
+    bool busyCursor = false;
+    QTimer::singleShot(50, [&] {
+        note = window.busyNote()->text();
+        buttonsOff = !window.searchButton()->isEnabled() && !window.userConfigurationButton()->isEnabled() &&
+                     !window.exitButton()->isEnabled() && !list()->isEnabled();
+        busyCursor = QApplication::overrideCursor() != nullptr &&
+                     QApplication::overrideCursor()->shape() == Qt::BusyCursor;
+        release = true;
+    });
+    ui.RunBlocking(
+        [&] {
+            while (!release) QThread::msleep(5);
+        },
+        StepNote{text::kReadingUserNote, "127.0.0.3"});
+    EXPECT_EQ(note, QStringLiteral("正在读取 127.0.0.3 的用户配置…"));
+    EXPECT_TRUE(buttonsOff);
+    EXPECT_TRUE(busyCursor);
+    EXPECT_TRUE(window.busyNote()->text().isEmpty());
+    EXPECT_TRUE(ConfigurationButtonsOn());
+    EXPECT_TRUE(window.searchButton()->isEnabled());
+    EXPECT_FALSE(window.saveButton()->isHidden());
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+}
+
+TEST_F(DeviceListTest, SearchWhoseSocketCannotBeSetUpSaysSo) {
+    net::Socket holder = net::Socket::Udp();
+    ASSERT_TRUE(holder.Bind({net::kAnyAddress, 10002}));  // the search port is taken
+    ClickRow(0);
+    MessageBoxCatcher catcher(&window);
+    window.OnSearch();
+    EXPECT_EQ(catcher.texts(), QStringList{Tr(text::kDiscoveryPortBusy)});
+    EXPECT_TRUE(window.searchButton()->isEnabled());
+    EXPECT_FALSE(ConfigurationButtonsOn());
+    EXPECT_EQ(state.selectedDevice, -1);
+}
+
+TEST_F(DeviceListTest, SearchAtAnAddressWithoutAnswerSaysSo) {
+    testing::WhenModal<AddressSearchDialog>([](AddressSearchDialog* prompt) {
+        prompt->addressEdit()->setText(QStringLiteral("127.0.0.9"));
+        prompt->accept();
+    });
+    MessageBoxCatcher catcher(&window);
+    window.OnSearchAtIp();
+    EXPECT_EQ(catcher.texts(), QStringList{QStringLiteral("地址 127.0.0.9 没有网关应答。")});
+    EXPECT_EQ(list()->rowCount(), 0);
+    EXPECT_TRUE(window.searchAtAddressButton()->isEnabled());
+}
+
+}  // namespace
+}  // namespace kvr
