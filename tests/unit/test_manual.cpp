@@ -121,7 +121,8 @@ TEST(ManualQuotes, EveryMessageIsExplained) {
         text::kResetQuestion,         text::kLanguageOnNextStart,  text::kReportTableFull,
         text::kNotARegularFile,       text::kNotAConfigurationFileOpened,
         text::kNotAConfigurationFile, text::kSaveTargetNotRegular, text::kSaveTargetReadOnly,
-        text::kPasswordNotEncodable};
+        text::kPasswordNotEncodable,  text::kNoAnswerAt,           text::kDiscoveryPortBusy,
+        text::kListenPortBusy};
     for (const Manual& manual : kManuals) {
         static const std::regex kMessage(R"re(<q class="msg">([\s\S]*?)</q>)re");
         const std::vector<std::string> quoted =
