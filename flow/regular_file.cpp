@@ -1,5 +1,7 @@
 #include "flow/regular_file.h"
 
+#include "res/wide_text.h"
+
 #include <algorithm>
 
 #ifdef _WIN32
@@ -16,21 +18,10 @@ namespace kvr {
 
 #ifdef _WIN32
 
-namespace {
-
-std::wstring Wide(const std::string& utf8) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-    return wide;
-}
-
-}  // namespace
-
 RegularFileContents ReadRegularFile(const std::string& path, std::size_t maxBytes) {
     RegularFileContents contents;
     if (path.empty()) return contents;
-    const std::wstring wide = Wide(path);
+    const std::wstring wide = Utf8ToWide(path);
     const DWORD attributes = GetFileAttributesW(wide.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) return contents;
     if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_DEVICE)) != 0) {

@@ -1,5 +1,7 @@
 #include "flow/replace_file.h"
 
+#include "res/wide_text.h"
+
 #include <algorithm>
 #include <cstdint>
 #include <random>
@@ -37,13 +39,6 @@ std::string TemporaryName(const std::string& target) {
 
 namespace {
 
-std::wstring Wide(const std::string& utf8) {
-    const int size = MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), nullptr, 0);
-    std::wstring wide(static_cast<std::size_t>(size), L'\0');
-    MultiByteToWideChar(CP_UTF8, 0, utf8.data(), static_cast<int>(utf8.size()), wide.data(), size);
-    return wide;
-}
-
 bool WriteAll(HANDLE file, std::string_view bytes) {
     while (!bytes.empty()) {
         const DWORD chunk = static_cast<DWORD>(std::min<std::size_t>(bytes.size(), 1 << 20));
@@ -58,7 +53,7 @@ bool WriteAll(HANDLE file, std::string_view bytes) {
 
 ReplaceFileResult ReplaceFileContents(const std::string& path, std::string_view bytes) {
     if (path.empty()) return ReplaceFileResult::kFailed;
-    const std::wstring target = Wide(path);
+    const std::wstring target = Utf8ToWide(path);
     const DWORD attributes = GetFileAttributesW(target.c_str());
     if (attributes != INVALID_FILE_ATTRIBUTES) {
         if ((attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)) != 0) {
@@ -67,7 +62,7 @@ ReplaceFileResult ReplaceFileContents(const std::string& path, std::string_view 
         if ((attributes & FILE_ATTRIBUTE_READONLY) != 0) return ReplaceFileResult::kTargetReadOnly;
     }
     for (int attempt = 0; attempt < kNameAttempts; ++attempt) {
-        const std::wstring temporary = Wide(TemporaryName(path));
+        const std::wstring temporary = Utf8ToWide(TemporaryName(path));
         // CREATE_NEW never opens what is already there, a planted link included.
         HANDLE file = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                   FILE_ATTRIBUTE_NORMAL, nullptr);

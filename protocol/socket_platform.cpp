@@ -1,5 +1,7 @@
 #include "protocol/socket_platform.h"
 
+#include "res/wide_text.h"
+
 #ifdef _WIN32
 #include <iphlpapi.h>
 #include <mswsock.h>
@@ -55,17 +57,6 @@ void IgnorePortUnreachable(SOCKET handle) {
     DWORD returned = 0;
     WSAIoctl(handle, _WSAIOW(IOC_VENDOR, 12) /* SIO_UDP_CONNRESET */, &off, sizeof off, nullptr,
              0, &returned, nullptr, nullptr);
-}
-
-// An adapter's name as UTF-8 (Windows gives it in UTF-16).
-std::string WideToUtf8(const wchar_t* wide) {
-    if (wide == nullptr) return {};
-    const int size = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (size <= 1) return {};
-    std::string text(static_cast<std::size_t>(size), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), size, nullptr, nullptr);
-    text.pop_back();  // the terminating zero
-    return text;
 }
 
 LPFN_WSARECVMSG RecvMsgFunction(SOCKET handle) {

@@ -1,5 +1,7 @@
 #include "res/console.h"
 
+#include "res/wide_text.h"
+
 #ifdef _WIN32
 #include <windows.h>
 #include <shellapi.h>
@@ -14,25 +16,12 @@ namespace kvr {
 
 #ifdef _WIN32
 
-namespace {
-
-std::string ToUtf8(const wchar_t* wide) {
-    const int n = WideCharToMultiByte(CP_UTF8, 0, wide, -1, nullptr, 0, nullptr, nullptr);
-    if (n <= 1) return {};
-    std::string text(static_cast<std::size_t>(n), '\0');
-    WideCharToMultiByte(CP_UTF8, 0, wide, -1, text.data(), n, nullptr, nullptr);
-    text.pop_back();  // the terminating zero
-    return text;
-}
-
-}  // namespace
-
 std::vector<std::string> Utf8Arguments(int argc, char** argv) {
     int count = 0;
     wchar_t** wide = CommandLineToArgvW(GetCommandLineW(), &count);
     if (wide == nullptr) return std::vector<std::string>(argv + 1, argv + argc);
     std::vector<std::string> arguments;
-    for (int i = 1; i < count; ++i) arguments.push_back(ToUtf8(wide[i]));
+    for (int i = 1; i < count; ++i) arguments.push_back(WideToUtf8(wide[i]));
     LocalFree(wide);
     return arguments;
 }
