@@ -2,6 +2,7 @@
 
 #include "app/qt_user_interface.h"
 #include "res/text_ids.h"
+#include "widgets/file_type_names.h"
 #include "widgets/qt_text.h"
 
 namespace kvr {
@@ -9,6 +10,7 @@ namespace {
 
 void SetUpCommon(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
+    dialog.setIconProvider(new FileTypeNames(&dialog));
     dialog.setDefaultSuffix(QStringLiteral("inf"));
 }
 

@@ -230,6 +230,10 @@ inline constexpr TextId kSaveChangesYes = 17022;        // "是(&Y)"
 inline constexpr TextId kSaveChangesNo = 17023;         // "否(&N)"
 inline constexpr TextId kConfigFileFilter = 17030;      // "Config File (*.inf)"
 inline constexpr TextId kAllFilesFilter = 17031;        // "All File (*.*)"
+// The type column of the file dialogs.
+inline constexpr TextId kFolderType = 17032;           // "文件夹"
+inline constexpr TextId kFileType = 17033;             // "文件", a file without suffix
+inline constexpr TextId kSuffixFileType = 17034;       // "%1 文件", %1 the suffix
 
 // The language menu of the main window.
 inline constexpr TextId kLanguageMenu = 17101;          // "语言(&L)"

@@ -8,6 +8,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileIconProvider>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -22,6 +26,7 @@
 #include <set>
 
 #include "app/about_dialog.h"
+#include "app/config_file_dialogs.h"
 #include "app/address_search_dialog.h"
 #include "app/configuration_type_dialog.h"
 #include "app/interface_language.h"
@@ -245,6 +250,28 @@ TEST_P(Languages, QtOwnButtonsFollowTheLanguage) {
         }
     }
     QLocale::setDefault(QLocale::c());
+}
+
+// The type column of the file dialogs: Qt's own catalogue leaves "Folder"
+// and "inf File" in English, so the program names them itself.
+TEST_P(Languages, FileDialogTypesFollowTheLanguage) {
+    const testing::ScopedLanguage language(GetParam());
+    for (QFileDialog::AcceptMode mode : {QFileDialog::AcceptOpen, QFileDialog::AcceptSave}) {
+        QFileDialog dialog;
+        if (mode == QFileDialog::AcceptOpen) SetUpOpenConfigDialog(dialog);
+        else SetUpSaveConfigDialog(dialog);
+        const QAbstractFileIconProvider* names = dialog.iconProvider();
+        ASSERT_NE(names, nullptr);
+        const QFileInfo folder(QDir::tempPath());
+        const QFileInfo file(QStringLiteral("/nowhere/line7.inf"));
+        EXPECT_EQ(names->type(folder), Tr(text::kFolderType));
+        EXPECT_EQ(names->type(file), Tr(text::kSuffixFileType).arg(QStringLiteral("inf")));
+        if (GetParam() == Language::kChinese) {
+            EXPECT_TRUE(HasChinese(names->type(folder)));
+        } else {
+            EXPECT_EQ(names->type(folder), QStringLiteral("Folder"));
+        }
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(BothLanguages, Languages,

@@ -239,7 +239,16 @@ TEST_F(CliHostileInput, ListenSaysWhenGatewaysBeyondTheTableAreIgnored) {
     constexpr std::uint16_t kPort = 16813;
     constexpr std::uint32_t kGateways = 65535 + 50;
     std::jthread sender([] {
-        std::this_thread::sleep_for(500ms);  // the listener binds its port
+        // Sends only once the listener holds its port (a slow start under a
+        // sanitizer would lose the first reports otherwise): until then the
+        // port can still be bound here.
+        const auto deadline = std::chrono::steady_clock::now() + 20s;
+        while (std::chrono::steady_clock::now() < deadline) {
+            net::Socket probe = net::Socket::Udp();
+            if (!probe.Bind({net::kAnyAddress, kPort})) break;
+            probe.Close();
+            std::this_thread::sleep_for(20ms);
+        }
         net::Socket socket = net::Socket::Udp();
         // Twice over, paced: a report lost in a burst comes again.
         for (int pass = 0; pass < 2; ++pass) {
@@ -250,7 +259,7 @@ TEST_F(CliHostileInput, ListenSaysWhenGatewaysBeyondTheTableAreIgnored) {
             }
         }
     });
-    const CliRun run = RunCli({"listen", "--port", std::to_string(kPort), "--seconds", "6"}, "", 60s);
+    const CliRun run = RunCli({"listen", "--port", std::to_string(kPort), "--seconds", "10"}, "", 60s);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.Lines().size() >= 65535u, true);
     EXPECT_NE(run.err.find("65535 gateways listed, the limit: reports from new gateways are ignored"),
