@@ -101,8 +101,8 @@ TEST_F(FileDialogsTest, ConfigurationTypeOffersUserAndBackground) {
     const std::pair<int, ConfigurationMode> cases[] = {{0, ConfigurationMode::kUser},
                                                         {1, ConfigurationMode::kBackground}};
     for (const auto& [index, type] : cases) {
-        WhenModal<ConfigurationTypeDialog>([index](ConfigurationTypeDialog* dialog) {
-            dialog->typeCombo()->setCurrentIndex(index);
+        WhenModal<ConfigurationTypeDialog>([row = index](ConfigurationTypeDialog* dialog) {
+            dialog->typeCombo()->setCurrentIndex(row);
             dialog->okButton()->click();
         });
         EXPECT_EQ(ui.ChooseConfigurationType(), type);

@@ -255,7 +255,8 @@ TEST_F(CliHostileInput, ListenSaysWhenGatewaysBeyondTheTableAreIgnored) {
             for (std::uint32_t n = 0; n < kGateways; ++n) {
                 socket.SendTo(report::testing::MakeReport(report::testing::MacOf(n), {10, 0, 0, 1}, "GW"),
                               {net::kLoopbackAddress, kPort});
-                if (n % 256 == 0) std::this_thread::sleep_for(1ms);
+                // Paced so that a listener slowed down by a sanitizer keeps up.
+                if (n % 32 == 0) std::this_thread::sleep_for(1ms);
             }
         }
     });
