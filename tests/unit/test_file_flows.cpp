@@ -3,7 +3,9 @@
 // read is in net/test_gateway_flows.cpp.
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 #include <filesystem>
 #include <utility>
@@ -114,13 +116,17 @@ TEST_F(FileFlowsTest, OpenCancelledChangesNothing) {
 TEST_F(FileFlowsTest, OpenOfAMissingOrNonRegularFileLeavesFreshDefaultsAndNoSheet) {
     // A FIFO without a writer would block the window for good if it were
     // read; a device or a folder is no file either.
+#ifndef _WIN32
     const std::string fifo = dir_.File("fifo.inf");
     ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+#endif
     const std::pair<std::string, TextId> cases[] = {
         {dir_.File("missing.inf"), text::kFileNotFound},
         {dir_.path().string(), text::kNotARegularFile},
+#ifndef _WIN32
         {fifo, text::kNotARegularFile},
         {"/dev/null", text::kNotARegularFile},
+#endif
     };
     for (const auto& [path, message] : cases) {
         ui_.events.clear();
