@@ -75,7 +75,7 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
         QPushButton* MainWindow::*button;
         TextId text;
         void (MainWindow::*command)();
-    } buttonSpecs[] = {
+    } buttonTable[] = {
         {&MainWindow::searchButton_, text::kSearchDevices, &MainWindow::OnSearch},
         {&MainWindow::searchAtAddressButton_, text::kSearchAtIp, &MainWindow::OnSearchAtIp},
         {&MainWindow::userConfigurationButton_, text::kUserConfiguration,
@@ -89,12 +89,12 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
         {&MainWindow::exitButton_, text::kExit, &MainWindow::reject},
     };
     auto* buttons = new QVBoxLayout;
-    for (const auto& spec : buttonSpecs) {
-        auto* button = new QPushButton(Tr(spec.text), this);
+    for (const auto& entry : buttonTable) {
+        auto* button = new QPushButton(Tr(entry.text), this);
         button->setAutoDefault(false);
-        connect(button, &QPushButton::clicked, this, spec.command);
+        connect(button, &QPushButton::clicked, this, entry.command);
         buttons->addWidget(button);
-        this->*spec.button = button;
+        this->*entry.button = button;
     }
     buttons->addStretch(1);
     searchButton_->setDefault(true);
