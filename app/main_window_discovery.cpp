@@ -73,7 +73,8 @@ void MainWindow::OnSearchAtIp() {
     proto::AtAddressResult result = proto::AtAddressResult::kNoReply;
     const std::string address = state_.selectedAddress;
     ui_.RunBlocking([&] { result = proto::SearchAtAddress(address, found); },
-                    StepNote{text::kSearchingAtNote, address});
+                    // The search ends by itself within its bound of a few seconds.
+                    StepNote{text::kSearchingAtNote, address, false});
     if (result == proto::AtAddressResult::kFound) {
         state_.devices = std::move(found);
         FillDeviceList();

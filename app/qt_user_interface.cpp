@@ -3,13 +3,23 @@
 #include <QApplication>
 #include <QEventLoop>
 #include <QMetaObject>
+#include <QTimer>
 #include <thread>
 
+#include "app/busy_wait_dialog.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "res/text_ids.h"
 
 namespace kvr {
+
+QtUserInterface::QtUserInterface(AppState& state) : state_(state) {
+    state_.exchangeTimeouts.cancel = &cancel_;
+}
+
+QtUserInterface::~QtUserInterface() {
+    if (state_.exchangeTimeouts.cancel == &cancel_) state_.exchangeTimeouts.cancel = nullptr;
+}
 
 QWidget* QtUserInterface::DialogOwner() const {
     QWidget* modal = QApplication::activeModalWidget();
@@ -36,19 +46,43 @@ void QtUserInterface::RunBlocking(const std::function<void()>& step) {
 void QtUserInterface::RunBlocking(const std::function<void()>& step, const StepNote& note) {
     // The step runs on a worker thread while this thread keeps painting; user
     // input waits until the step is done, so the flow's order stays as it is.
-    // Meanwhile the main window says what is happening and its buttons are off.
-    QEventLoop loop;
-    if (busyIndicator_) {
-        busyIndicator_(note.text == kNoMessage
-                           ? QString()
-                           : Tr(note.text).arg(QString::fromStdString(note.address)));
-    }
+    // Meanwhile the main window says what is happening and its buttons are
+    // off. A step still running after a moment gets a wait window over the
+    // window that started it, whose Cancel stops the exchange; that window is
+    // modal, so input reaches nothing else.
+    const QString noteText = note.text == kNoMessage
+                                 ? QString()
+                                 : Tr(note.text).arg(QString::fromStdString(note.address));
+    if (busyIndicator_) busyIndicator_(noteText);
     QApplication::setOverrideCursor(Qt::BusyCursor);
+    cancel_.Clear();
+
+    bool finished = false;  // touched on this thread only
+    QEventLoop firstMoment;
+    BusyWaitDialog* waitWindow = nullptr;
+    QObject finishing;  // delivers the worker's end to this thread
     std::thread worker([&] {
         step();
-        QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            &finishing,
+            [&] {
+                finished = true;
+                firstMoment.quit();
+                if (waitWindow != nullptr) waitWindow->Finish();
+            },
+            Qt::QueuedConnection);
     });
-    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    QTimer::singleShot(cancelOfferDelay_, &firstMoment, &QEventLoop::quit);
+    firstMoment.exec(QEventLoop::ExcludeUserInputEvents);
+    if (!finished && note.cancellable) {
+        BusyWaitDialog wait(DialogOwner(), noteText.isEmpty() ? Tr(text::kCancellingNote) : noteText,
+                            [this] { cancel_.Request(); });
+        waitWindow = &wait;
+        ExecWindowModal(wait);
+        waitWindow = nullptr;
+    }
+    // The end has been queued but not delivered yet (or no wait window ran).
+    while (!finished) firstMoment.exec(QEventLoop::ExcludeUserInputEvents);
     worker.join();
     QApplication::restoreOverrideCursor();
     if (busyIndicator_) busyIndicator_(QString());

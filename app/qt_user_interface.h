@@ -8,15 +8,21 @@
 #include <QString>
 #include <functional>
 #include <QWidget>
+#include <chrono>
 
 #include "flow/app_state.h"
 #include "flow/user_interface.h"
+#include "protocol/exchange_cancel.h"
 
 namespace kvr {
 
 class QtUserInterface : public UserInterface {
 public:
-    explicit QtUserInterface(AppState& state) : state_(state) {}
+    // Offers the window's cancel to every exchange of |state|.
+    explicit QtUserInterface(AppState& state);
+    ~QtUserInterface() override;
+    QtUserInterface(const QtUserInterface&) = delete;
+    QtUserInterface& operator=(const QtUserInterface&) = delete;
 
     // Dialogs are centred over and owned by this window (the main window).
     void SetParentWindow(QWidget* window) { parent_ = window; }
@@ -49,10 +55,15 @@ public:
     // usable; returns its result.
     static int ExecWindowModal(QDialog& dialog);
 
+    // How long a step runs before the wait window with its Cancel appears.
+    void SetCancelOfferDelay(std::chrono::milliseconds delay) { cancelOfferDelay_ = delay; }
+
 private:
     AppState& state_;
     QPointer<QWidget> parent_;
     std::function<void(const QString&)> busyIndicator_;
+    proto::ExchangeCancel cancel_;
+    std::chrono::milliseconds cancelOfferDelay_{600};
 };
 
 }  // namespace kvr

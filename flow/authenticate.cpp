@@ -13,8 +13,10 @@ Authentication Authenticate(const std::string& address, ConfigurationMode mode,
     proto::PasswordExchange exchange = proto::ExchangePassword(
         address, wireMode, password, {notConnectedMessage, text::kNoPasswordAnswer}, timeouts);
     Authentication result;
-    result.reachedGateway = exchange.outcome.step != proto::Step::kSocket &&
-                            exchange.outcome.step != proto::Step::kConnect;
+    result.reachedGateway = exchange.passwordSent ||
+                            (exchange.outcome.step != proto::Step::kSocket &&
+                             exchange.outcome.step != proto::Step::kConnect &&
+                             exchange.outcome.step != proto::Step::kCancelled);
     if (!exchange.outcome.ok()) {
         result.outcome = OperationOutcome::Failed(OperationStep::kPassword, exchange.outcome.message);
         return result;

@@ -35,11 +35,19 @@ ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode
             proto::OpenAndConnect(gateway.address, text::kReadNotConnected, connection, timeouts);
         if (!connected.ok()) {
             result.outcome = ReadFailed(connected.message);
+            if (connected.step == proto::Step::kCancelled) result.configuration.reset();
             return result;
         }
     }
     const proto::ReadReply reply = proto::ReadBlock(connection, wireMode, timeouts);
     connection.Close();
+    if (reply.outcome.step == proto::Step::kCancelled) {
+        // Stopped by the user: nothing was read, so the caller keeps the
+        // configuration it holds.
+        result.configuration.reset();
+        result.outcome = ReadFailed(kNoMessage);
+        return result;
+    }
     if (!reply.outcome.ok()) {
         result.outcome = ReadFailed(reply.outcome.message);
         return result;

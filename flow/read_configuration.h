@@ -18,7 +18,8 @@ struct ReadResult {
     OperationOutcome outcome;
     // The configuration read. Once the checks of the gateway's record have
     // passed, the read starts a fresh configuration and gives it even when the
-    // exchange then fails (it then holds defaults); null before that point.
+    // exchange then fails (it then holds defaults); null before that point,
+    // and null when the user cancelled the exchange (no message then).
     std::unique_ptr<CConfiguration> configuration;
 };
 

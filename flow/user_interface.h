@@ -22,9 +22,12 @@ enum class SaveOrDownload {
 
 // What a network step does, for the line the window shows while it waits:
 // |text| is a text id whose "%1" stands for |address|.
+// |cancellable| steps are TCP exchanges that end early when the user cancels
+// them (through the cancel in AppState's exchange time-outs).
 struct StepNote {
     TextId text = kNoMessage;
     std::string address;
+    bool cancellable = true;
 };
 
 class UserInterface {
@@ -36,6 +39,8 @@ public:
 
     // Runs a blocking network step. A window keeps painting while it runs (the
     // step runs on a worker thread); the call returns when the step is done.
+    // A window offers to cancel a long one: the step's exchange then fails
+    // without a message.
     virtual void RunBlocking(const std::function<void()>& step) = 0;
     // The same, saying what the step does while it runs.
     virtual void RunBlocking(const std::function<void()>& step, const StepNote& note) {

@@ -14,7 +14,9 @@ ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeo
         return reply;
     }
     BlockReceipt receipt = ReceiveBlock(socket, timeouts);
-    if (!ReplyMatches(receipt.bytes, ReadCommand(mode))) {
+    if (timeouts.Cancelled() && !receipt.complete) {
+        reply.outcome = Outcome::Failed(Step::kCancelled);
+    } else if (!ReplyMatches(receipt.bytes, ReadCommand(mode))) {
         reply.outcome = Outcome::Failed(Step::kWrongAnswer, text::kReadFailed);
     } else if (receipt.lastReceiveFailed || !receipt.complete) {
         reply.outcome = Outcome::Failed(Step::kReceive, text::kReadConnectionFailed);
@@ -26,10 +28,11 @@ ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeo
     return reply;
 }
 
-Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode) {
+Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode,
+                   const ExchangeTimeouts& timeouts) {
     if (!SendRequest(socket, request)) return Outcome::Failed(Step::kSend, text::kWriteSendFailed);
-    const auto answer = ReceiveAnswer(socket);
-    if (!answer) return Outcome::Failed(Step::kReceive, text::kWriteNoAnswer);
+    const auto answer = ReceiveAnswer(socket, timeouts);
+    if (!answer) return FailedOrCancelled(timeouts, Step::kReceive, text::kWriteNoAnswer);
     if (!IsWriteConfirmed(*answer, mode)) return Outcome::Failed(Step::kWrongAnswer, text::kWriteFailed);
     return Outcome::Done();
 }

@@ -23,13 +23,15 @@ struct ReadReply {
 // receive time-out, set when it was connected). Failures: send (no message),
 // another command or nothing at all (kReadFailed "读取失败!"), the last
 // receive failed or the block never completed (kReadConnectionFailed), a
-// block shorter than the layout of the mode (kReadFailed).
+// block shorter than the layout of the mode (kReadFailed); kCancelled when the
+// user stopped it before the block was complete.
 ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeouts = {});
 
 // Sends |request| (a write request of |mode|) and receives the 16-byte answer,
 // within the socket's own send and receive time-outs. Failures: send
 // (kWriteSendFailed), no answer (kWriteNoAnswer), another command
-// (kWriteFailed).
-Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode);
+// (kWriteFailed), the user stopped the wait for the answer (kCancelled).
+Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode,
+                   const ExchangeTimeouts& timeouts = {});
 
 }  // namespace kvr::proto

@@ -14,6 +14,7 @@ enum class Step {
     kReceive,       // no answer, or not all of it, within the time-outs
     kWrongAnswer,   // the answer does not match the request
     kShortBlock,    // the block is shorter than its layout
+    kCancelled,     // the user stopped the exchange (no message: the user knows)
 };
 
 inline constexpr TextId kNoMessage = 0;

@@ -15,9 +15,9 @@ PasswordExchange ExchangePassword(std::string_view address, int mode, std::strin
         return result;
     }
     result.passwordSent = true;
-    const auto answer = ReceiveAnswer(socket);
+    const auto answer = ReceiveAnswer(socket, timeouts);
     if (!answer) {
-        result.outcome = Outcome::Failed(Step::kReceive, messages.noAnswer);
+        result.outcome = FailedOrCancelled(timeouts, Step::kReceive, messages.noAnswer);
         return result;
     }
     result.answer = *answer;

@@ -10,8 +10,8 @@ Outcome ResetGateway(std::string_view address, const ExchangeTimeouts& timeouts)
     const Outcome connected = OpenAndConnect(address, text::kResetNotConnected, socket, timeouts);
     if (!connected.ok()) return connected;
     if (!SendRequest(socket, BuildResetRequest())) return Outcome::Failed(Step::kSend);
-    const auto answer = ReceiveAnswer(socket);
-    if (!answer) return Outcome::Failed(Step::kReceive, text::kResetFailed);
+    const auto answer = ReceiveAnswer(socket, timeouts);
+    if (!answer) return FailedOrCancelled(timeouts, Step::kReceive, text::kResetFailed);
     if (!IsResetConfirmed(*answer)) return Outcome::Failed(Step::kWrongAnswer, text::kResetFailed);
     return Outcome::Done();
 }

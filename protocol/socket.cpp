@@ -2,6 +2,7 @@
 
 #include "protocol/socket_platform.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "model/dotted_address.h"
@@ -116,7 +117,8 @@ long Socket::ReceiveFrom(std::span<std::uint8_t> buffer, Endpoint* from) {
     return ReceiveFrom(buffer, from, nullptr);
 }
 
-bool Socket::Connect(const Endpoint& remote, std::chrono::milliseconds bound) {
+bool Socket::Connect(const Endpoint& remote, std::chrono::milliseconds bound,
+                     const std::function<bool()>& stopped) {
     if (!valid()) return false;
     if (!platform::SetNonBlocking(Native(fd_), true)) return false;
     const sockaddr_in address = ToSockaddr(remote);
@@ -124,7 +126,21 @@ bool Socket::Connect(const Endpoint& remote, std::chrono::milliseconds bound) {
     if (::connect(Native(fd_), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         connected = true;
     } else if (platform::ConnectUnderWay()) {
-        connected = platform::WaitConnected(Native(fd_), bound);
+        // Waited for in short steps when the caller may stop it, else at once.
+        constexpr std::chrono::milliseconds kStopCheckInterval{50};
+        const auto deadline = std::chrono::steady_clock::now() + bound;
+        for (;;) {
+            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+                deadline - std::chrono::steady_clock::now());
+            if (left <= std::chrono::milliseconds::zero()) break;
+            const int state = platform::WaitConnected(
+                Native(fd_), stopped ? std::min(left, kStopCheckInterval) : left);
+            if (state != 0) {
+                connected = state > 0;
+                break;
+            }
+            if (stopped && stopped()) break;
+        }
     }
     platform::SetNonBlocking(Native(fd_), false);
     return connected;

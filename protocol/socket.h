@@ -5,6 +5,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -86,8 +87,10 @@ public:
     bool SetReceiveDestination(bool on);
 
     // Streams. Connect waits at most |bound| and never longer; it gives up
-    // at once when the peer refuses.
-    bool Connect(const Endpoint& remote, std::chrono::milliseconds bound);
+    // at once when the peer refuses, and within a short interval once
+    // |stopped| (when given) says so.
+    bool Connect(const Endpoint& remote, std::chrono::milliseconds bound,
+                 const std::function<bool()>& stopped = {});
     // One send call with the whole buffer; |dontRoute| adds MSG_DONTROUTE.
     long Send(std::span<const std::uint8_t> data, bool dontRoute = true);
     // One receive call; -1 on time-out or error, 0 when the peer closed.

@@ -123,7 +123,7 @@ int WaitReadable(Handle handle, std::chrono::milliseconds timeout) {
     return WSAPoll(&entry, 1, static_cast<INT>(timeout.count()));
 }
 
-bool WaitConnected(Handle handle, std::chrono::milliseconds bound) {
+int WaitConnected(Handle handle, std::chrono::milliseconds bound) {
     // select, not WSAPoll: older Windows versions' WSAPoll never reports a
     // refused connect, while select reports it in the exception set.
     fd_set writable;
@@ -135,13 +135,16 @@ bool WaitConnected(Handle handle, std::chrono::milliseconds bound) {
     timeval limit{};
     limit.tv_sec = static_cast<long>(bound.count() / 1000);
     limit.tv_usec = static_cast<long>((bound.count() % 1000) * 1000);
-    if (select(0, nullptr, &writable, &failed, &limit) <= 0) return false;
+    const int ready = select(0, nullptr, &writable, &failed, &limit);
+    if (ready <= 0) return ready;
     int error = 0;
     int length = sizeof error;
     return FD_ISSET(handle, &writable) &&
-           getsockopt(handle, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error), &length) ==
-               0 &&
-           error == 0;
+                   getsockopt(handle, SOL_SOCKET, SO_ERROR, reinterpret_cast<char*>(&error),
+                              &length) == 0 &&
+                   error == 0
+               ? 1
+               : -1;
 }
 
 long ReceiveMessage(Handle handle, std::span<std::uint8_t> buffer, sockaddr_in* from,
@@ -301,11 +304,13 @@ int WaitReadable(Handle handle, std::chrono::milliseconds timeout) {
     return PollFor(handle, kReadable, timeout);
 }
 
-bool WaitConnected(Handle handle, std::chrono::milliseconds bound) {
-    if (PollFor(handle, POLLOUT, bound) <= 0) return false;
+int WaitConnected(Handle handle, std::chrono::milliseconds bound) {
+    const int ready = PollFor(handle, POLLOUT, bound);
+    if (ready <= 0) return ready;
     int error = 0;
     socklen_t length = sizeof error;
-    return ::getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0;
+    return ::getsockopt(handle, SOL_SOCKET, SO_ERROR, &error, &length) == 0 && error == 0 ? 1
+                                                                                          : -1;
 }
 
 long ReceiveMessage(Handle handle, std::span<std::uint8_t> buffer, sockaddr_in* from,

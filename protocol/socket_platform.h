@@ -59,8 +59,9 @@ bool SetTimeout(Handle handle, int option, std::chrono::milliseconds timeout);
 bool SetReuseAddress(Handle handle, bool on);
 // Waits until |handle| is readable (kReadable); >0 ready, 0 time-out, <0 error.
 int WaitReadable(Handle handle, std::chrono::milliseconds timeout);
-// Waits for a non-blocking connect to finish; true when it connected.
-bool WaitConnected(Handle handle, std::chrono::milliseconds bound);
+// Waits at most |bound| for a non-blocking connect to finish: >0 connected,
+// 0 still under way, <0 failed.
+int WaitConnected(Handle handle, std::chrono::milliseconds bound);
 // One datagram with the sender and, when the socket asked for IP_PKTINFO,
 // the destination address and the index of the adapter it came in through
 // (each 0 when the system did not say; either pointer may be null). -1 on

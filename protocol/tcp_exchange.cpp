@@ -1,5 +1,6 @@
 #include "protocol/tcp_exchange.h"
 
+#include <algorithm>
 #include <thread>
 
 #include "model/dotted_address.h"
@@ -7,6 +8,40 @@
 #include "protocol/reassembly.h"
 
 namespace kvr::proto {
+namespace {
+
+// Waits, while the user may cancel, until |socket| has something to receive:
+// true when a receive will not wait, false when the receive time-out passed
+// or the user cancelled. Without a cancel the socket's own receive time-out
+// does the waiting.
+bool AwaitData(net::Socket& socket, const ExchangeTimeouts& timeouts) {
+    if (timeouts.cancel == nullptr) return true;
+    const auto deadline = std::chrono::steady_clock::now() + timeouts.io;
+    for (;;) {
+        if (timeouts.Cancelled()) return false;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds::zero()) return false;
+        if (socket.WaitReadable(std::min(left, kCancelCheckInterval))) return true;
+    }
+}
+
+// The pause between two pieces of a block, cut short when the user cancels.
+void PauseUnlessCancelled(const ExchangeTimeouts& timeouts) {
+    const auto deadline = std::chrono::steady_clock::now() + timeouts.blockPiecePause;
+    while (!timeouts.Cancelled()) {
+        const auto left = deadline - std::chrono::steady_clock::now();
+        if (left <= std::chrono::steady_clock::duration::zero()) return;
+        std::this_thread::sleep_for(
+            std::min<std::chrono::steady_clock::duration>(left, kCancelCheckInterval));
+    }
+}
+
+}  // namespace
+
+Outcome FailedOrCancelled(const ExchangeTimeouts& timeouts, Step step, TextId message) {
+    return timeouts.Cancelled() ? Outcome::Failed(Step::kCancelled) : Outcome::Failed(step, message);
+}
 
 Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
                        const ExchangeTimeouts& timeouts) {
@@ -16,9 +51,10 @@ Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net
         return Outcome::Failed(Step::kSocket);
     }
     const std::optional<std::uint32_t> host = ParseDottedAddress(address);
-    if (!host || !socket.Connect({*host, DEVICE_PORT}, timeouts.connect)) {
+    const auto stopped = [&timeouts] { return timeouts.Cancelled(); };
+    if (!host || !socket.Connect({*host, DEVICE_PORT}, timeouts.connect, stopped)) {
         socket.Close();
-        return Outcome::Failed(Step::kConnect, notConnectedMessage);
+        return FailedOrCancelled(timeouts, Step::kConnect, notConnectedMessage);
     }
     return Outcome::Done();
 }
@@ -27,9 +63,10 @@ bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request) {
     return socket.Send(request, true) == static_cast<long>(request.size());
 }
 
-std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(net::Socket& socket) {
+std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(
+    net::Socket& socket, const ExchangeTimeouts& timeouts) {
     std::array<std::uint8_t, kAnswerSize> answer{};
-    if (socket.Receive(answer) <= 0) return std::nullopt;
+    if (!AwaitData(socket, timeouts) || socket.Receive(answer) <= 0) return std::nullopt;
     return answer;
 }
 
@@ -38,7 +75,7 @@ BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeTimeouts& timeouts)
     receipt.bytes.reserve(kMaxBlockReceives * kBlockChunkSize);
     std::array<std::uint8_t, kBlockChunkSize> chunk;
     for (int i = 0; i < kMaxBlockReceives; ++i) {
-        const long n = socket.Receive(chunk);
+        const long n = AwaitData(socket, timeouts) ? socket.Receive(chunk) : -1;
         ++receipt.receives;
         receipt.lastReceiveFailed = n <= 0;
         if (n > 0) receipt.bytes.insert(receipt.bytes.end(), chunk.begin(), chunk.begin() + n);
@@ -46,8 +83,8 @@ BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeTimeouts& timeouts)
             receipt.complete = true;
             break;
         }
-        if (n == 0) break;  // the gateway closed the connection
-        if (i + 1 < kMaxBlockReceives) std::this_thread::sleep_for(timeouts.blockPiecePause);
+        if (n == 0 || timeouts.Cancelled()) break;  // the gateway closed, or the user stopped
+        if (i + 1 < kMaxBlockReceives) PauseUnlessCancelled(timeouts);
     }
     return receipt;
 }

@@ -13,6 +13,7 @@
 #include <string_view>
 #include <vector>
 
+#include "protocol/exchange_cancel.h"
 #include "protocol/frame.h"
 #include "protocol/outcome.h"
 #include "protocol/socket.h"
@@ -30,14 +31,19 @@ struct ExchangeTimeouts {
     std::chrono::milliseconds io{2000};
     // The pause between two receives of a block that is not complete yet.
     std::chrono::milliseconds blockPiecePause{200};
+    // The user's stop, when the caller offers one (the window does; the
+    // command line does not). Not owned.
+    const ExchangeCancel* cancel = nullptr;
+
+    bool Cancelled() const { return cancel != nullptr && cancel->Requested(); }
     friend bool operator==(const ExchangeTimeouts&, const ExchangeTimeouts&) = default;
 };
 
 // A TCP socket with both io time-outs set, connected to |address| (dotted
 // text) on port 18801 within the connect time-out. Fails with kSocket (no
 // message) when the socket or an option cannot be set up, and with kConnect
-// and |notConnectedMessage| when there is no connection; |socket| is then
-// closed.
+// and |notConnectedMessage| when there is no connection, or with kCancelled
+// when the user stopped the connect; |socket| is then closed.
 Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
                        const ExchangeTimeouts& timeouts = {});
 
@@ -45,8 +51,15 @@ Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net
 bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request);
 
 // One receive of up to 16 bytes into a zeroed answer; bytes not received stay
-// zero. nullopt when the receive failed, timed out or found the peer gone.
-std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(net::Socket& socket);
+// zero. nullopt when the receive failed, timed out, found the peer gone or was
+// cancelled.
+std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(
+    net::Socket& socket, const ExchangeTimeouts& timeouts = {});
+
+// A failure in |step| with |message|, or kCancelled without a message when
+// the user stopped the exchange (which is then why the step failed).
+Outcome FailedOrCancelled(const ExchangeTimeouts& timeouts, Step step,
+                          TextId message = kNoMessage);
 
 struct BlockReceipt {
     std::vector<std::uint8_t> bytes;  // everything received, in order
@@ -59,7 +72,8 @@ struct BlockReceipt {
 // until 8 + the header's length bytes have arrived, with the block piece
 // pause between two receives only while the block is not complete. Each
 // receive waits as long as the socket's receive time-out. Stops early when the
-// peer has closed the connection, as nothing more can come.
+// peer has closed the connection, as nothing more can come, and when the user
+// cancels (the last receive then counts as failed).
 BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeTimeouts& timeouts = {});
 
 }  // namespace kvr::proto

@@ -262,4 +262,8 @@ inline constexpr TextId kDiscoveryPortBusy = 19009;      // "The search port 100
 inline constexpr TextId kListenPortBusy = 19010;         // "Cannot listen on port %1…"
 inline constexpr TextId kDownloadTarget = 19011;         // "Download writes to: %1"
 
+// The wait window of a long exchange
+inline constexpr TextId kBusyWaitCancel = 23001;         // "取消"
+inline constexpr TextId kCancellingNote = 23002;         // "正在取消…"
+
 }  // namespace kvr::text

@@ -13,13 +13,16 @@
 #include <functional>
 #include <thread>
 
+#include "app/busy_wait_dialog.h"
 #include "app/main_window.h"
 #include "app/password_dialog.h"
 #include "app/qt_user_interface.h"
 #include "app/remote_reset_dialog.h"
 #include "editor/configuration_sheet.h"
 #include "res/gbk.h"
+#include "res/text_ids.h"
 #include "sim/simulator.h"
+#include "gui/support/message_box_catcher.h"
 
 namespace kvr {
 namespace {
@@ -144,6 +147,105 @@ TEST(BusyWait, EventsAreProcessedWhileANetworkStepRuns) {
     });
     EXPECT_TRUE(stepRan);
     EXPECT_GE(ticks, 5);  // the window would have repainted meanwhile
+}
+
+// A step that runs past the moment gets the wait window; its Cancel (or
+// Escape) asks the step's exchange to stop, and the call returns once the
+// step has ended. A quick step shows no wait window at all.
+TEST(BusyWait, LongStepOffersCancelThatStopsTheExchange) {
+    struct Case {
+        const char* what;
+        std::function<void(BusyWaitDialog&)> cancel;
+    };
+    const Case cases[] = {
+        {"Cancel button",
+         [](BusyWaitDialog& d) { QTest::mouseClick(d.cancelButton(), Qt::LeftButton); }},
+        {"Escape", [](BusyWaitDialog& d) { QTest::keyClick(&d, Qt::Key_Escape); }},
+    };
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        AppState state;
+        QtUserInterface ui(state);
+        ui.SetCancelOfferDelay(100ms);
+        QString shownNote;
+        QString cancellingNote;
+        WhenModalOpens<BusyWaitDialog>([&](BusyWaitDialog& d) {
+            shownNote = d.noteLabel()->text();
+            k.cancel(d);
+            cancellingNote = d.noteLabel()->text();
+        });
+        bool sawCancel = false;
+        const auto start = std::chrono::steady_clock::now();
+        ui.RunBlocking(
+            [&] {
+                // An exchange that would wait 10 s unless cancelled.
+                const auto end = std::chrono::steady_clock::now() + 10s;
+                while (std::chrono::steady_clock::now() < end && !sawCancel) {
+                    sawCancel = state.exchangeTimeouts.Cancelled();
+                    std::this_thread::sleep_for(10ms);
+                }
+            },
+            StepNote{text::kReadingUserNote, "127.0.0.3"});
+        EXPECT_TRUE(sawCancel);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_EQ(shownNote, QString::fromUtf8("正在读取 127.0.0.3 的用户配置…"));
+        EXPECT_EQ(cancellingNote, QString::fromUtf8("正在取消…"));
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    }
+}
+
+TEST(BusyWait, QuickOrUncancellableStepShowsNoWaitWindow) {
+    AppState state;
+    QtUserInterface ui(state);
+    ui.SetCancelOfferDelay(200ms);
+    bool waitWindowSeen = false;
+    QTimer watch;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+        waitWindowSeen |= qobject_cast<BusyWaitDialog*>(QApplication::activeModalWidget()) != nullptr;
+    });
+    watch.start(5);
+    ui.RunBlocking([] { std::this_thread::sleep_for(20ms); });
+    ui.RunBlocking([] { std::this_thread::sleep_for(400ms); },
+                   StepNote{text::kSearchingAtNote, "127.0.0.3", false});
+    EXPECT_FALSE(waitWindowSeen);
+}
+
+// Through the window: a read of a gateway that never answers is cancelled;
+// no message follows, no sheet opens, and the window is ready again.
+TEST(BusyWait, CancelledReadLeavesTheWindowAsItWas) {
+    sim::GatewayConfig silent;
+    silent.fault = sim::TcpFault::kSilent;
+    sim::Simulator simulator({silent});
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+    AppState state;
+    QtUserInterface ui(state);
+    ui.SetCancelOfferDelay(100ms);
+    MainWindow window(state, ui);
+    state.devices.push_back(std::make_unique<CEquipment>(
+        "1", "gui-gw", "KVR-640Slim", "127.0.0.2", "00-1C-50-00-00-02", "1.2", Utf8ToGbk("无"),
+        Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    window.FillDeviceList();
+    window.OnRowClicked(0);
+    bool sheetOpened = false;
+    QString busyLine;
+    WhenModalOpens<ConfigurationSheet>([&](ConfigurationSheet& sheet) {
+        sheetOpened = true;
+        sheet.reject();
+    });
+    WhenModalOpens<BusyWaitDialog>([&](BusyWaitDialog& d) {
+        busyLine = window.busyNote()->text();
+        QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+    });
+    test::MessageBoxCatcher messages(&window);
+    const auto start = std::chrono::steady_clock::now();
+    QTest::mouseClick(window.userConfigurationButton(), Qt::LeftButton);
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);  // a silent read waits 16 s
+    EXPECT_FALSE(sheetOpened);
+    EXPECT_EQ(messages.texts(), QStringList{});
+    EXPECT_EQ(busyLine, QString::fromUtf8("正在读取 127.0.0.2 的用户配置…"));
+    EXPECT_TRUE(window.busyNote()->text().isEmpty());
+    EXPECT_TRUE(window.userConfigurationButton()->isEnabled());
+    EXPECT_EQ(simulator.gateway(0).RequestCount(proto::READ_CMD_USER), 1);
 }
 
 class ConfigurationButtons : public ::testing::Test {

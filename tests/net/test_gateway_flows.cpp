@@ -194,6 +194,67 @@ TEST_F(TcpOperations, EveryFlowClosesItsConnections) {
     }
 }
 
+// The user's Cancel ends a wait on a silent gateway at once, whatever the
+// exchange: nothing is said (the user knows), the connection is closed, and
+// the configuration held before stays as it was.
+TEST_F(TcpOperations, CancelEndsEveryExchangeAtOnceWithoutAMessage) {
+    struct Case {
+        const char* what;
+        std::optional<std::uint32_t> silentCommand;  // the request left unanswered
+        bool userPassword;
+        std::function<bool(AppState&, ScriptedUserInterface&)> run;
+    };
+    const Case cases[] = {
+        {"read", proto::READ_CMD_USER, false,
+         [](AppState& s, ScriptedUserInterface& u) { return ReadSelectedGateway(s, u, kUser); }},
+        {"password", proto::PWD_CMD_USER, true,
+         [](AppState& s, ScriptedUserInterface& u) { return ReadSelectedGateway(s, u, kUser); }},
+        {"write", proto::WRITE_CMD_USER, false,
+         [](AppState& s, ScriptedUserInterface& u) { return DownloadWorkingConfiguration(s, u); }},
+        {"reset", proto::RESET_CMD, false,
+         [](AppState& s, ScriptedUserInterface& u) {
+             return OfferRemoteReset(s, u) == ResetResult::kConfirmed;
+         }},
+    };
+    // Without the cancel, a silent read would wait 8 x 2 s here.
+    constexpr auto kCancelAfter = 100ms;
+    proto::ExchangeCancel cancel;
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.what);
+        Start(WithFault(TcpFault::kSilent, k.silentCommand), {.userPassword = k.userPassword});
+        state.exchangeTimeouts = {1000ms, 2000ms, 200ms};
+        state.exchangeTimeouts.cancel = &cancel;
+        state.configMode = kUser;
+        state.configuration = std::make_unique<CConfiguration>();
+        state.configuration->m_ethernet.m_strName = "held before";
+        const CConfiguration* held = state.configuration.get();
+        ui.passwords = {"pw"};
+        ui.reset.queue = {true};
+        cancel.Clear();
+
+        const auto start = Clock::now();
+        std::thread user([&] {
+            std::this_thread::sleep_for(kCancelAfter);
+            cancel.Request();
+        });
+        EXPECT_FALSE(k.run(state, ui));
+        const auto took = Clock::now() - start;
+        user.join();
+        EXPECT_LT(took, kCancelAfter + 10 * proto::kCancelCheckInterval);
+        EXPECT_EQ(ui.messages, Ids{});
+        EXPECT_EQ(state.configuration.get(), held);
+        EXPECT_EQ(state.configuration->m_ethernet.m_strName, "held before");
+        EXPECT_EQ(ui.resetAsked, k.silentCommand == proto::RESET_CMD ? 1 : 0);
+        const auto deadline = Clock::now() + 2s;
+        while (gateway().OpenConnectionCount() > 0 && Clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+        }
+        EXPECT_EQ(gateway().OpenConnectionCount(), 0);
+        simulator_.reset();
+        ui = ScriptedUserInterface{};
+    }
+}
+
 TEST_F(TcpOperations, RefusedPasswordEndsTheReadWithWrongPassword) {
     GatewayConfig config = Plain();
     config.userPassword = "right";

@@ -168,18 +168,36 @@ TEST(TcpExchange, UnparsableAddressIsNotConnected) {
     }
 }
 
-TEST(TcpExchange, ConnectThatNeverCompletesGivesUpAtTheBound) {
-    // A listener that never accepts and whose queue is full drops further
-    // connection attempts, so the next connect neither succeeds nor fails.
+// A listener at 127.0.0.5 that never accepts and whose queue is full: it
+// drops further connection attempts, so the next connect neither succeeds nor
+// fails.
+struct FullListener {
     net::Socket listener = net::Socket::Tcp();
-    ASSERT_TRUE(listener.Bind({0x7F000005u, DEVICE_PORT}));
-    ASSERT_TRUE(listener.Listen(0));
     std::vector<net::Socket> queued;
-    for (int i = 0; i < 4; ++i) {
-        net::Socket filler = net::Socket::Tcp();
-        filler.Connect({0x7F000005u, DEVICE_PORT}, 300ms);
-        queued.push_back(std::move(filler));
+    FullListener() {
+        EXPECT_TRUE(listener.Bind({0x7F000005u, DEVICE_PORT}));
+        EXPECT_TRUE(listener.Listen(0));
+        for (int i = 0; i < 4; ++i) {
+            net::Socket filler = net::Socket::Tcp();
+            filler.Connect({0x7F000005u, DEVICE_PORT}, 300ms);
+            queued.push_back(std::move(filler));
+        }
     }
+};
+
+// Requests |cancel| after |delay| on a thread of its own, as the window's
+// Cancel does while an exchange waits; joined when it goes out of scope.
+struct CancelLater {
+    std::jthread user;
+    CancelLater(ExchangeCancel& cancel, std::chrono::milliseconds delay)
+        : user([&cancel, delay] {
+              std::this_thread::sleep_for(delay);
+              cancel.Request();
+          }) {}
+};
+
+TEST(TcpExchange, ConnectThatNeverCompletesGivesUpAtTheBound) {
+    FullListener full;
     ExchangeTimeouts timeouts;
     timeouts.connect = 400ms;
     net::Socket socket;
@@ -191,6 +209,51 @@ TEST(TcpExchange, ConnectThatNeverCompletesGivesUpAtTheBound) {
     EXPECT_FALSE(socket.valid());
     EXPECT_GE(waited, timeouts.connect - 100ms);
     EXPECT_LT(waited, timeouts.connect + 2s);
+}
+
+// Cancel ends each wait of an exchange soon after it is requested: the
+// connect, the 16-byte answer and the block, each of which would otherwise
+// wait seconds here.
+TEST(TcpExchange, CancelEndsEveryWaitSoonAfterwards) {
+    constexpr auto kCancelAfter = 100ms;
+    constexpr auto kSoon = kCancelAfter + 10 * kCancelCheckInterval;
+    ExchangeCancel cancel;
+    ExchangeTimeouts timeouts{3000ms, 3000ms, 1000ms};
+    timeouts.cancel = &cancel;
+    {
+        FullListener full;
+        net::Socket socket;
+        const auto start = Clock::now();
+        CancelLater user(cancel, kCancelAfter);
+        const Outcome outcome =
+            OpenAndConnect("127.0.0.5", text::kReadNotConnected, socket, timeouts);
+        EXPECT_LT(Clock::now() - start, kSoon);
+        EXPECT_EQ(outcome.step, Step::kCancelled);
+        EXPECT_EQ(outcome.message, kNoMessage);
+        EXPECT_FALSE(socket.valid());
+    }
+    cancel.Clear();
+    {
+        Pair pair = Connect();
+        const auto start = Clock::now();
+        CancelLater user(cancel, kCancelAfter);
+        EXPECT_FALSE(ReceiveAnswer(pair.client, timeouts));
+        EXPECT_LT(Clock::now() - start, kSoon);
+    }
+    cancel.Clear();
+    {
+        // Half a block, then nothing: the receive of the rest is cut short.
+        Pair pair = Connect();
+        const Bytes reply = Reply(READ_CMD_BACKGROUND, 148);
+        ASSERT_TRUE(pair.server.SendAll(std::span(reply).first(40)));
+        const auto start = Clock::now();
+        CancelLater user(cancel, kCancelAfter);
+        const BlockReceipt receipt = ReceiveBlock(pair.client, timeouts);
+        EXPECT_LT(Clock::now() - start, kSoon);
+        EXPECT_FALSE(receipt.complete);
+        EXPECT_TRUE(receipt.lastReceiveFailed);
+        EXPECT_EQ(receipt.bytes, Bytes(reply.begin(), reply.begin() + 40));
+    }
 }
 
 TEST(TcpExchange, DefaultTimeOutsAreTheGatewaysOwn) {

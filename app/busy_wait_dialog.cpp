@@ -1,0 +1,40 @@
+#include "app/busy_wait_dialog.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+#include "res/text_ids.h"
+#include "widgets/message_box.h"
+#include "widgets/qt_text.h"
+
+namespace kvr {
+
+BusyWaitDialog::BusyWaitDialog(QWidget* parent, const QString& note,
+                               std::function<void()> requestCancel)
+    : QDialog(parent), requestCancel_(std::move(requestCancel)) {
+    setObjectName(QStringLiteral("BusyWaitDialog"));
+    setWindowTitle(kMessageCaption);
+    note_ = new QLabel(note, this);
+    cancel_ = new QPushButton(Tr(text::kBusyWaitCancel), this);
+    cancel_->setDefault(true);
+    connect(cancel_, &QPushButton::clicked, this, &BusyWaitDialog::reject);
+
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch(1);
+    buttons->addWidget(cancel_);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(note_);
+    layout->addLayout(buttons);
+    setMinimumWidth(320);
+}
+
+void BusyWaitDialog::reject() {
+    if (!cancel_->isEnabled()) return;  // already cancelling
+    cancel_->setEnabled(false);
+    note_->setText(Tr(text::kCancellingNote));
+    if (requestCancel_) requestCancel_();
+}
+
+}  // namespace kvr
