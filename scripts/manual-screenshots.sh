@@ -4,7 +4,8 @@
 # configuration, and the report listener, in Chinese and in English, into
 # res/manual/images/ (PNG, each window with its title bar). Then the README's
 # pictures of the window into docs/: the device list, the sheet whose caption
-# names the gateway, and the wait of a read from a gateway that never answers.
+# names the gateway, and (for both) the wait of a read from a gateway that
+# never answers.
 # Runs under a virtual X server with a window manager inside a private network
 # namespace; needs build/bin/ built.
 #   scripts/manual-screenshots.sh
@@ -59,6 +60,15 @@ click_button() {
     eval "$(xdotool getwindowgeometry --shell "$main")"
     click_main $((WIDTH - 80)) $((42 + $1 * 29)) "${2:-1}"
 }
+# Starts the utility in the language |$1| (zh or en) with no settings saved.
+start_utility() {
+    case $1 in zh) locale=zh_CN.UTF-8 ;; en) locale=en_US.UTF-8 ;; esac
+    rm -rf "$home/.config"
+    LANG=$locale LC_ALL=$locale build/bin/kvr-508 >/dev/null 2>&1 &
+    app=$!
+    sleep 2
+    main=$(top_window)
+}
 # The first row of the device list, below the adapter choice and the headings.
 click_first_row() { click_main 250 93; }
 next_tab() { xdotool key --window "$(top_window)" ctrl+Tab; sleep 0.5; }
@@ -71,12 +81,7 @@ close_sheet() {
 }
 
 for lang in zh en; do
-    case $lang in zh) locale=zh_CN.UTF-8 ;; en) locale=en_US.UTF-8 ;; esac
-    rm -rf "$home/.config"
-    LANG=$locale LC_ALL=$locale build/bin/kvr-508 >/dev/null 2>&1 &
-    app=$!
-    sleep 2
-    main=$(top_window)
+    start_utility "$lang"
     click_button 0 7                    # search devices (at most 5 s)
     click_first_row                     # the gateway without passwords
     shoot "main-window-$lang.png"
@@ -120,18 +125,17 @@ printf 'name=silent-gw ip=127.0.0.2 fault=silent\n' >"$home/silent.conf"
 build/bin/kvr-gateway-sim --config "$home/silent.conf" >/dev/null 2>&1 &
 sim=$!
 sleep 1
-rm -rf "$home/.config"
-LANG=zh_CN.UTF-8 LC_ALL=zh_CN.UTF-8 build/bin/kvr-508 >/dev/null 2>&1 &
-app=$!
-sleep 2
-main=$(top_window)
-click_button 0 7
-click_first_row
-click_button 2 2                        # user configuration: the wait window opens
-# The main window with its title bar and the wait window over it: the screen,
-# trimmed of the empty (black) desktop around them.
-import -window root "$home/screen.png"
-convert "$home/screen.png" -trim +repage docs/busy-reading.png
-kill "$app"; wait "$app" 2>/dev/null || true
-app=""
+for lang in zh en; do
+    start_utility "$lang"
+    click_button 0 7
+    click_first_row
+    click_button 2 2                    # user configuration: the wait window opens
+    # The main window with its title bar and the wait window over it: the
+    # screen, trimmed of the empty (black) desktop around them.
+    import -window root "$home/screen.png"
+    convert "$home/screen.png" -trim +repage "$out/busy-reading-$lang.png"
+    kill "$app"; wait "$app" 2>/dev/null || true
+    app=""
+done
+cp "$out/busy-reading-zh.png" docs/busy-reading.png
 echo "pictures in $out and docs/"

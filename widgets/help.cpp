@@ -32,7 +32,7 @@ QWidget* ShowManualWindow(const QString& path) {
         window->setAttribute(Qt::WA_DeleteOnClose);
         window->setObjectName(QStringLiteral("manualWindow"));
         window->setOpenExternalLinks(true);
-        window->resize(720, 560);
+        window->resize(980, 640);  // wide enough for the pictures of the windows
     }
     window->setWindowTitle(QStringLiteral("KVR-508 - ") + QFileInfo(path).fileName());
     if (QFileInfo::exists(path)) {
