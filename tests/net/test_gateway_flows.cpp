@@ -78,6 +78,15 @@ protected:
     }
     sim::Gateway& gateway() { return simulator_->gateway(0); }
     int Requests(std::uint32_t command) { return gateway().RequestCount(command); }
+    // The connections the gateway still holds open once it has had time to
+    // notice closed ones (within its poll interval; 2 s at the most).
+    int OpenConnectionsOnceSettled() {
+        const auto deadline = Clock::now() + 2s;
+        while (gateway().OpenConnectionCount() > 0 && Clock::now() < deadline) {
+            std::this_thread::sleep_for(5ms);
+        }
+        return gateway().OpenConnectionCount();
+    }
 
     static GatewayConfig Plain() { return GatewayConfig{}; }
     static GatewayConfig WithFault(TcpFault fault, std::optional<std::uint32_t> command = {}) {
@@ -184,11 +193,7 @@ TEST_F(TcpOperations, EveryFlowClosesItsConnections) {
         ui.reset.fallback = false;  // no reset after the download
         EXPECT_EQ(k.run(state, ui), k.succeeds);
         EXPECT_GT(gateway().ConnectionCount(), 0);
-        const auto deadline = Clock::now() + 2s;
-        while (gateway().OpenConnectionCount() > 0 && Clock::now() < deadline) {
-            std::this_thread::sleep_for(5ms);
-        }
-        EXPECT_EQ(gateway().OpenConnectionCount(), 0);
+        EXPECT_EQ(OpenConnectionsOnceSettled(), 0);
         simulator_.reset();
         ui = ScriptedUserInterface{};
     }
@@ -245,11 +250,7 @@ TEST_F(TcpOperations, CancelEndsEveryExchangeAtOnceWithoutAMessage) {
         EXPECT_EQ(state.configuration.get(), held);
         EXPECT_EQ(state.configuration->m_ethernet.m_strName, "held before");
         EXPECT_EQ(ui.resetAsked, k.silentCommand == proto::RESET_CMD ? 1 : 0);
-        const auto deadline = Clock::now() + 2s;
-        while (gateway().OpenConnectionCount() > 0 && Clock::now() < deadline) {
-            std::this_thread::sleep_for(5ms);
-        }
-        EXPECT_EQ(gateway().OpenConnectionCount(), 0);
+        EXPECT_EQ(OpenConnectionsOnceSettled(), 0);
         simulator_.reset();
         ui = ScriptedUserInterface{};
     }
