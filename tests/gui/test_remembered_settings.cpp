@@ -26,6 +26,7 @@
 #include "app/user_settings.h"
 #include "gui/support/when_modal.h"
 #include "report/report_window.h"
+#include "widgets/user_column_widths.h"
 
 namespace kvr {
 namespace {
@@ -48,6 +49,14 @@ void DragColumnEdge(QTableView& list, int column, int by) {
     send(QEvent::MouseButtonPress, from, Qt::LeftButton, Qt::LeftButton);
     send(QEvent::MouseMove, to, Qt::NoButton, Qt::LeftButton);
     send(QEvent::MouseButtonRelease, to, Qt::LeftButton, Qt::NoButton);
+}
+
+// Double-clicks the right edge of |column|'s heading.
+void DoubleClickColumnEdge(QTableView& list, int column) {
+    QHeaderView* header = list.horizontalHeader();
+    const int edge = header->sectionViewportPosition(column) + header->sectionSize(column) - 1;
+    QTest::mouseDClick(header->viewport(), Qt::LeftButton, Qt::NoModifier,
+                       QPoint(edge, header->height() / 2));
 }
 
 QList<int> ColumnWidths(const QTableView& list) {
@@ -116,6 +125,10 @@ TEST_F(RememberedSettings, MainWindowPlaceSizeAndColumnWidthsComeBack) {
     EXPECT_EQ(reopened.deviceList()->columnWidth(1), draggedWidth);
     reopened.FillDeviceList();
     EXPECT_EQ(reopened.deviceList()->columnWidth(1), draggedWidth);
+    // A double click on the column's edge fits it to its contents again.
+    DoubleClickColumnEdge(*reopened.deviceList(), 1);
+    EXPECT_LT(reopened.deviceList()->columnWidth(1), draggedWidth);
+    EXPECT_EQ(UserColumnWidths::Of(*reopened.deviceList())->Widths().value(1), 0);
     reopened.close();
 }
 
