@@ -8,9 +8,8 @@ namespace kvr {
 
 void MainWindow::OnIpReport() {
     // Owned by the main window; freed when closed, after its listener thread
-    // has ended.
-    // Each window starts with the port and column widths remembered from
-    // the last one.
+    // has ended. It starts with the port and column widths remembered from
+    // the last one, and hands them back when it starts listening and closes.
     const ReportWindowSettings remembered{
         settings::LoadListenerPort(), settings::LoadColumnWidths(settings::List::kReportList)};
     auto* window = new ReportWindow(remembered, this);
