@@ -31,7 +31,11 @@ Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("KVR-508"));
     SetLanguage(StartLanguage());
     InstallQtTranslations(*this, CurrentLanguage());
-    setWindowIcon(MakeApplicationIcon());
+    // The installed icon (share/icons/hicolor) when the desktop's theme finds
+    // it, else one drawn here; the desktop entry names the program for
+    // task bars.
+    setWindowIcon(QIcon::fromTheme(QStringLiteral("kvr-508"), MakeApplicationIcon()));
+    setDesktopFileName(QStringLiteral("kvr-508"));
     installEventFilter(this);
 }
 

@@ -1,6 +1,9 @@
 #include "app/config_file_dialogs.h"
 
+#include <QFileInfo>
+
 #include "app/qt_user_interface.h"
+#include "app/user_settings.h"
 #include "res/text_ids.h"
 #include "widgets/file_type_names.h"
 #include "widgets/qt_text.h"
@@ -12,12 +15,16 @@ void SetUpCommon(QFileDialog& dialog) {
     dialog.setOption(QFileDialog::DontUseNativeDialog, true);
     dialog.setIconProvider(new FileTypeNames(&dialog));
     dialog.setDefaultSuffix(QStringLiteral("inf"));
+    // Both dialogs start in the folder of the last file opened or saved.
+    const QString folder = settings::LoadConfigFileFolder();
+    if (!folder.isEmpty()) dialog.setDirectory(folder);
 }
 
 std::optional<std::string> RunFileDialog(QFileDialog& dialog) {
     if (QtUserInterface::ExecWindowModal(dialog) != QDialog::Accepted) return std::nullopt;
     const QStringList files = dialog.selectedFiles();
     if (files.isEmpty() || files.front().isEmpty()) return std::nullopt;
+    settings::SaveConfigFileFolder(QFileInfo(files.front()).absolutePath());
     return files.front().toStdString();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The Open and Save As dialogs of *.inf files. Qt's own dialog is used (not
 // the platform's), so it looks the same everywhere and tests can drive it.
+// Both start in the folder of the last file opened or saved (remembered
+// between runs).
 
 #include <QFileDialog>
 

@@ -6,17 +6,15 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMenuBar>
-#include <QSettings>
 #include <QTranslator>
 
+#include "app/user_settings.h"
 #include "res/text_ids.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
 namespace kvr {
 namespace {
-
-const QString kLanguageKey = QStringLiteral("language");
 
 QString TextIn(TextId id, Language language) {
     const std::string_view utf8 = TextUtf8(id, language);
@@ -25,15 +23,9 @@ QString TextIn(TextId id, Language language) {
 
 }  // namespace
 
-std::optional<Language> SavedLanguage() {
-    const QSettings settings(QStringLiteral("KVR"), QStringLiteral("KVR-508"));
-    return ParseLanguageCode(settings.value(kLanguageKey).toString().toStdString());
-}
+std::optional<Language> SavedLanguage() { return settings::LoadLanguage(); }
 
-void RememberLanguage(Language language) {
-    QSettings settings(QStringLiteral("KVR"), QStringLiteral("KVR-508"));
-    settings.setValue(kLanguageKey, QString::fromUtf8(LanguageCode(language).data()));
-}
+void RememberLanguage(Language language) { settings::SaveLanguage(language); }
 
 Language StartLanguage() { return SavedLanguage().value_or(LanguageFromEnvironment()); }
 

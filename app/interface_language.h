@@ -13,8 +13,8 @@ class QWidget;
 
 namespace kvr {
 
-// The choice saved between runs (QSettings "KVR"/"KVR-508", key "language"),
-// when there is a valid one.
+// The choice saved between runs (app/user_settings.h), when there is a
+// valid one.
 std::optional<Language> SavedLanguage();
 
 // Saves |language| as the choice for the next start.

@@ -15,9 +15,10 @@
 
 #include "app/about_dialog.h"
 #include "app/interface_language.h"
-#include "app/adapter_choice_setting.h"
+#include "app/user_settings.h"
 #include "flow/device_selection.h"
 #include "widgets/list_columns.h"
+#include "widgets/user_column_widths.h"
 #include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
 #include "res/text_ids.h"
@@ -117,7 +118,9 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     adapterChoice_->setObjectName(QStringLiteral("adapterChoice"));
     adapterChoice_->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     connect(adapterChoice_, &QComboBox::activated, this,
-            [this](int index) { SaveAdapterChoice(adapterChoice_->itemData(index).toString()); });
+            [this](int index) {
+                settings::SaveAdapterChoice(adapterChoice_->itemData(index).toString());
+            });
     auto* adapterLabel = new QLabel(Tr(text::kAdapterChoiceLabel), this);
     adapterLabel->setBuddy(adapterChoice_);
     auto* adapterRow = new QHBoxLayout;
@@ -140,6 +143,7 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     SetConfigurationButtonsEnabled(false);
     openButton_->setEnabled(true);
     resize(std::max(960, listWidth + 240), 380);
+    RestoreRememberedLayout();
     ui_.SetParentWindow(this);
     ui_.SetBusyIndicator([this](const QString& note) { SetBusy(note); });
 }
@@ -147,6 +151,29 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
 void MainWindow::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     FitColumnsToContents(*list_);
+}
+
+void MainWindow::RestoreRememberedLayout() {
+    UserColumnWidths::Follow(*list_).Apply(settings::LoadColumnWidths(settings::List::kDeviceList));
+    if (const auto placement = settings::LoadMainWindowPlacement()) {
+        setGeometry(placement->geometry);
+        if (placement->maximized) setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void MainWindow::RememberLayout() const {
+    const bool maximized = isMaximized();
+    // A maximized or minimized window is remembered with its normal size.
+    const QRect geometry = maximized || isMinimized() ? normalGeometry() : this->geometry();
+    if (geometry.isValid()) settings::SaveMainWindowPlacement({geometry, maximized});
+    if (const UserColumnWidths* widths = UserColumnWidths::Of(*list_)) {
+        settings::SaveColumnWidths(settings::List::kDeviceList, widths->Widths());
+    }
+}
+
+void MainWindow::done(int result) {
+    RememberLayout();
+    QDialog::done(result);
 }
 
 MainWindow::~MainWindow() {

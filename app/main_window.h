@@ -68,6 +68,10 @@ public slots:
     void OnSave();
     void OnAbout();
 
+    // Closes the window (Exit, the close button), remembering its place and
+    // size and the device list's column widths for the next start.
+    void done(int result) override;
+
 protected:
     // The columns are fitted again once the window is shown, with the fonts
     // it is shown with.
@@ -75,6 +79,8 @@ protected:
 
 private:
     void SetConfigurationButtonsEnabled(bool enabled);
+    void RestoreRememberedLayout();
+    void RememberLayout() const;
 
     AppState& state_;
     QtUserInterface& ui_;

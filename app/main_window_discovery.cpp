@@ -4,7 +4,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-#include "app/adapter_choice_setting.h"
+#include "app/user_settings.h"
 #include "app/address_search_dialog.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
@@ -18,7 +18,7 @@
 namespace kvr {
 
 void MainWindow::RefreshAdapterChoice() {
-    const QString remembered = LoadAdapterChoice();
+    const QString remembered = settings::LoadAdapterChoice();
     adapterChoice_->clear();
     adapterChoice_->addItem(Tr(text::kAllAdapters), QString());
     for (const net::NetworkInterface& adapter :

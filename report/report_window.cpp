@@ -16,6 +16,7 @@
 #include "report/report_table_model.h"
 #include "res/text_ids.h"
 #include "widgets/list_columns.h"
+#include "widgets/user_column_widths.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -28,7 +29,10 @@ constexpr auto kClosePoll = std::chrono::milliseconds(25);
 
 }  // namespace
 
-ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
+ReportWindow::ReportWindow(QWidget* parent) : ReportWindow(ReportWindowSettings{}, parent) {}
+
+ReportWindow::ReportWindow(const ReportWindowSettings& settings, QWidget* parent)
+    : QDialog(parent, Qt::Window) {
     qRegisterMetaType<std::shared_ptr<const report::ReportBatch>>();
     setObjectName(QStringLiteral("ReportWindow"));
     setWindowTitle(Tr(text::kReportWindowTitle));
@@ -61,6 +65,7 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
         tableWidth += ReportTableModel::ColumnWidth(column);
     }
     FitColumnsToContents(*list_);
+    UserColumnWidths::Follow(*list_).Apply(settings.columnWidths);
     ShowClippedTextsInToolTips(*list_);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
     list_->setEditTriggers(QAbstractItemView::NoEditTriggers);
@@ -91,9 +96,16 @@ ReportWindow::ReportWindow(QWidget* parent) : QDialog(parent, Qt::Window) {
     connect(this, &ReportWindow::rowsArrived, this, &ReportWindow::OnRowsArrived,
             Qt::QueuedConnection);
 
-    portEdit_->setText(QString::number(report::kDefaultListenerPort));
-    listenerPort_ = report::kDefaultListenerPort;
+    const bool portValid = settings.listenerPort >= 1 && settings.listenerPort <= 65535;
+    listenerPort_ = portValid ? settings.listenerPort : report::kDefaultListenerPort;
+    lastListenedPort_ = listenerPort_;
+    portEdit_->setText(QString::number(listenerPort_));
     SetListening(false);
+}
+
+ReportWindowSettings ReportWindow::settings() const {
+    const UserColumnWidths* widths = UserColumnWidths::Of(*list_);
+    return {lastListenedPort_, widths ? widths->Widths() : QList<int>{}};
 }
 
 ReportWindow::~ReportWindow() { listener_.reset(); }
@@ -137,6 +149,12 @@ void ReportWindow::OnBegin() {
     if (!listener_->Start(port)) {
         SetListening(false);
         ShowKvrMessage(this, Tr(text::kListenPortBusy).arg(port));
+        return;
+    }
+    // A port the system chose (0) is not one to offer again.
+    if (port != 0) {
+        lastListenedPort_ = port;
+        emit settingsChanged(settings());
     }
 }
 
@@ -174,6 +192,7 @@ void ReportWindow::closeEvent(QCloseEvent* event) {
         QTimer::singleShot(kClosePoll, this, &ReportWindow::close);
         return;
     }
+    emit settingsChanged(settings());
     event->accept();
 }
 

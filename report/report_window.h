@@ -6,10 +6,12 @@
 // Every window has its own listener, table, port and stop request.
 
 #include <QDialog>
+#include <QList>
 #include <cstdint>
 #include <memory>
 #include <optional>
 
+#include "report/core/listener_port.h"
 #include "report/core/report_listener.h"
 
 class QLabel;
@@ -21,10 +23,20 @@ namespace kvr {
 
 class ReportTableModel;
 
+// What a report window starts with and hands back to be remembered: the port
+// it last listened on and the widths the user gave the table's columns (per
+// column, 0 for a column that fits its contents).
+struct ReportWindowSettings {
+    int listenerPort = report::kDefaultListenerPort;
+    QList<int> columnWidths;
+};
+
 class ReportWindow : public QDialog {
     Q_OBJECT
 public:
     explicit ReportWindow(QWidget* parent = nullptr);
+    // Starts on |settings| (a port outside 1-65535 gives the default one).
+    explicit ReportWindow(const ReportWindowSettings& settings, QWidget* parent = nullptr);
     // Stops the listener and waits for its thread (at most one receive
     // time-out), so no report reaches a freed window.
     ~ReportWindow() override;
@@ -40,6 +52,9 @@ public:
     QPushButton* stopButton() const { return stopButton_; }
     // Says that the table is full and reports of new gateways are ignored.
     QLabel* limitNote() const { return limitNote_; }
+    // The port last listened on (else the one it started with) and the
+    // column widths as they are now.
+    ReportWindowSettings settings() const;
 
 public slots:
     void OnBegin();
@@ -47,6 +62,9 @@ public slots:
     void reject() override;
 
 signals:
+    // Emitted when listening has started on a port and when the window
+    // closes, for the caller to remember.
+    void settingsChanged(const kvr::ReportWindowSettings& settings);
     // Emitted on the listener thread; delivered queued to the window.
     void rowsArrived(int generation, std::shared_ptr<const kvr::report::ReportBatch> batch);
 
@@ -69,6 +87,7 @@ private:
     QLabel* limitNote_ = nullptr;
 
     int listenerPort_ = 0;
+    int lastListenedPort_ = 0;
     int generation_ = 0;  // batches of an earlier Begin are ignored
     std::unique_ptr<report::ReportListener> listener_;
 };

@@ -9,7 +9,8 @@ packages="cmake ninja-build g++ pkg-config
   qt6-translations-l10n
   fonts-wqy-zenhei
   iproute2 util-linux
-  xvfb xauth"
+  xvfb xauth
+  dpkg-dev file lintian librsvg2-bin"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then

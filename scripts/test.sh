@@ -1,6 +1,9 @@
 #!/bin/sh
 # Installs what is missing, builds, and runs every test:
-# 1. the full build with the Qt user interface (build/);
+# 1. the full build with the Qt user interface (build/, Release, as the
+#    package is built);
+#    then the Debian package made from it (scripts/test-package.sh): lintian
+#    finds no error, and its programs run from a scratch root;
 # 2. the full build again, Qt user interface included, under AddressSanitizer
 #    and UndefinedBehaviorSanitizer (build-sanitize/; this covers the Qt-free
 #    layers too, so they need no sanitized run of their own here);
@@ -17,8 +20,9 @@ cd "$(dirname "$0")/.."
 scripts/install-deps.sh
 export QT_QPA_PLATFORM=offscreen
 
-scripts/build.sh build
+scripts/build.sh build -DCMAKE_BUILD_TYPE=Release
 (cd build && ctest --output-on-failure --timeout 600 -j2)
+scripts/test-package.sh build
 
 scripts/build.sh build-sanitize -DKVR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ctest --output-on-failure --timeout 600 -j2)

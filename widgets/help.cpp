@@ -14,16 +14,28 @@
 namespace kvr {
 namespace {
 
-QString ManualPath() {
-    const QDir folder(QCoreApplication::applicationDirPath());
-    const QString name = Tr(text::kManualFile);
-    QString path = folder.filePath(name);
-    // The manual ships as HTML beside the executable under the same base name.
-    if (!QFileInfo::exists(path)) path = folder.filePath(QFileInfo(name).completeBaseName() + ".html");
-    return path;
+// The manual in |folder|, under its own name or as HTML under the same base
+// name; empty when neither is there.
+QString ManualIn(const QDir& folder, const QString& name) {
+    for (const QString& file : {name, QFileInfo(name).completeBaseName() + QStringLiteral(".html")}) {
+        const QString path = folder.filePath(file);
+        if (QFileInfo::exists(path)) return path;
+    }
+    return QString();
 }
 
 }  // namespace
+
+QString ManualPath(const QString& programFolder) {
+    const QString name = Tr(text::kManualFile);
+    const QDir beside(programFolder);
+    const QDir installed(beside.filePath(QStringLiteral("../share/kvr-508/manual")));
+    for (const QDir& folder : {beside, installed}) {
+        const QString path = ManualIn(folder, name);
+        if (!path.isEmpty()) return QDir::cleanPath(path);
+    }
+    return beside.filePath(QFileInfo(name).completeBaseName() + QStringLiteral(".html"));
+}
 
 QWidget* ShowManualWindow(const QString& path) {
     static QPointer<QTextBrowser> window;  // one help window for the whole program
@@ -48,7 +60,7 @@ QWidget* ShowManualWindow(const QString& path) {
 }
 
 void OpenManual() {
-    const QString path = ManualPath();
+    const QString path = ManualPath(QCoreApplication::applicationDirPath());
     if (QFileInfo::exists(path) && QDesktopServices::openUrl(QUrl::fromLocalFile(path))) return;
     ShowManualWindow(path);
 }

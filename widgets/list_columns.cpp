@@ -10,6 +10,8 @@
 #include <QTableView>
 #include <QToolTip>
 
+#include "widgets/user_column_widths.h"
+
 namespace kvr {
 namespace {
 
@@ -38,6 +40,8 @@ private:
 }  // namespace
 
 void FitColumnsToContents(QTableView& list) {
+    UserColumnWidths* userWidths = UserColumnWidths::Of(list);
+    const UserColumnWidths::ProgramResize own(userWidths);
     QHeaderView* header = list.horizontalHeader();
     // Stretching is switched off while measuring, or the last column would
     // keep the width it was stretched to.
@@ -54,6 +58,13 @@ void FitColumnsToContents(QTableView& list) {
             const QString heading = model->headerData(column, Qt::Horizontal).toString();
             const int needed = header->fontMetrics().horizontalAdvance(heading) + margins;
             if (list.columnWidth(column) < needed) list.setColumnWidth(column, needed);
+        }
+    }
+    // Columns the user sized by hand keep their width.
+    if (userWidths != nullptr) {
+        const QList<int> widths = userWidths->Widths();
+        for (int column = 0; column < widths.size(); ++column) {
+            if (widths[column] > 0) list.setColumnWidth(column, widths[column]);
         }
     }
     header->setStretchLastSection(true);

@@ -8,7 +8,8 @@ class QTableView;
 namespace kvr {
 
 // Makes every column as wide as its widest cell or heading; the last column
-// stretches over whatever width is left.
+// stretches over whatever width is left. A column the user sized by hand
+// keeps its width (widgets/user_column_widths.h).
 void FitColumnsToContents(QTableView& list);
 
 // From now on, a cell whose text is wider than the cell shows the text in a

@@ -4,10 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QSettings>
 #include <QTableWidget>
 #include <QTemporaryDir>
 
-#include "app/adapter_choice_setting.h"
+#include "app/user_settings.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
 #include "net/support/link_topology.h"
@@ -23,7 +24,7 @@ protected:
     void SetUp() override {
         // The remembered choice goes to a settings file of this test alone.
         ASSERT_TRUE(configHome_.isValid());
-        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, configHome_.path());
         ASSERT_TRUE(links_.ok()) << links_.error();
         links_.AddPeerAddress(0, LinkTopology::Host(0, 10));
         links_.AddPeerAddress(1, LinkTopology::Host(1, 10));
@@ -35,7 +36,6 @@ protected:
                 sim::Simulator::PlainGateways(1, 0xCB0071C8u).front()});
         ASSERT_TRUE(first_->WaitReady() && second_->WaitReady());
     }
-    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
 
     // Column texts of the rows, keyed by the gateway's address.
     static std::map<QString, QString> AdapterCells(const MainWindow& window) {
@@ -85,13 +85,13 @@ TEST_F(AdapterChoiceWindow, OneChosenAdapterIsSearchedAndRememberedForTheNextRun
         EXPECT_EQ(cells.size(), 2u);
         EXPECT_FALSE(cells.count("192.0.2.10"));
     }
-    EXPECT_EQ(LoadAdapterChoice(), "kvrlink1");
+    EXPECT_EQ(settings::LoadAdapterChoice(), "kvrlink1");
     MainWindow nextRun(state_, ui_);
     EXPECT_EQ(nextRun.adapterChoice()->currentData().toString(), "kvrlink1");
 
     // An adapter that has gone since is not searched for in vain: the
     // choice falls back to every adapter.
-    SaveAdapterChoice(QStringLiteral("gone0"));
+    settings::SaveAdapterChoice(QStringLiteral("gone0"));
     nextRun.OnSearch();
     EXPECT_EQ(nextRun.adapterChoice()->currentIndex(), 0);
     EXPECT_EQ(nextRun.deviceList()->rowCount(), 3);
