@@ -48,7 +48,7 @@ inline constexpr TextId kNew = 4189;                // "新建"
 
 // About box and help.
 inline constexpr TextId kAboutTitle = 1;            // "关于 KVR-508"
-inline constexpr TextId kAboutVersion = 2;          // "KVR-508 1.1.0 版"
+inline constexpr TextId kAboutVersion = 2;          // "KVR-508 %1 版" (%1: the version)
 inline constexpr TextId kAboutOwner = 3;
 inline constexpr TextId kAboutOk = 4;               // "确定"
 inline constexpr TextId kManualFile = 186;          // "KVR-508_V10_UM.chm"

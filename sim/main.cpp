@@ -19,6 +19,7 @@
 #include "sim/config_file.h"
 #include "sim/demo_gateways.h"
 #include "sim/simulator.h"
+#include "res/version.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ Options:
                       127.255.255.255 and the gateways' own addresses, and
                       answer only loopback senders
   --discovery-port P  UDP port of the discovery responder (default 18801)
+  --version           print the version and exit
   --help              this text
 
 Configuration file: one gateway per line of blank-separated key=value pairs;
@@ -107,6 +109,9 @@ int main(int argc, char** argv) {
         auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
         if (arg == "--help" || arg == "-h") {
             std::fputs(kHelp, stdout);
+            return 0;
+        } else if (arg == "--version") {
+            std::printf("kvr-gateway-sim %s\n", kvr::kVersion);
             return 0;
         } else if (arg == "--count") {
             const char* value = next();
