@@ -25,7 +25,7 @@ OperationOutcome WriteConfiguration(const std::string& address, ConfigurationMod
     }
     const int wireMode = ToModelMode(mode);
     const std::vector<std::uint8_t> request = proto::BuildWriteRequest(configuration, wireMode);
-    const proto::Outcome written = proto::WriteBlock(connection, request, wireMode);
+    const proto::Outcome written = proto::WriteBlock(connection, request, wireMode, timeouts.trace);
     connection.Close();
     if (!written.ok()) return OperationOutcome::Failed(OperationStep::kWrite, written.message);
     return OperationOutcome::Done();

@@ -29,7 +29,8 @@ ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeo
 // Sends |request| (a write request of |mode|) and receives the 16-byte answer,
 // within the socket's own send and receive time-outs. Failures: send
 // (kWriteSendFailed), no answer (kWriteNoAnswer), another command
-// (kWriteFailed).
-Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode);
+// (kWriteFailed). Both frames are recorded in |trace|, when there is one.
+Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode,
+                   FrameTrace* trace = nullptr);
 
 }  // namespace kvr::proto

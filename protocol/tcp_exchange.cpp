@@ -4,6 +4,7 @@
 
 #include "model/dotted_address.h"
 #include "protocol/frame.h"
+#include "protocol/frame_trace.h"
 #include "protocol/reassembly.h"
 
 namespace kvr::proto {
@@ -23,13 +24,22 @@ Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net
     return Outcome::Done();
 }
 
-bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request) {
-    return socket.Send(request, true) == static_cast<long>(request.size());
+bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request, FrameTrace* trace) {
+    const long sent = socket.Send(request, true);
+    if (sent > 0) {
+        TraceFrame(trace, FrameDirection::kSent, socket, request.first(static_cast<std::size_t>(sent)),
+                   GetU32(request, 0));
+    }
+    return sent == static_cast<long>(request.size());
 }
 
-std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(net::Socket& socket) {
+std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(net::Socket& socket, FrameTrace* trace,
+                                                                   std::uint32_t requestCommand) {
     std::array<std::uint8_t, kAnswerSize> answer{};
-    if (socket.Receive(answer) <= 0) return std::nullopt;
+    const long received = socket.Receive(answer);
+    if (received <= 0) return std::nullopt;
+    TraceFrame(trace, FrameDirection::kReceived, socket,
+               std::span<const std::uint8_t>(answer).first(static_cast<std::size_t>(received)), requestCommand);
     return answer;
 }
 

@@ -19,6 +19,8 @@
 
 namespace kvr::proto {
 
+class FrameTrace;
+
 // The time-outs of a TCP conversation with a gateway. The defaults are the
 // gateway's own; tests that wait one out use short ones.
 struct ExchangeTimeouts {
@@ -30,6 +32,10 @@ struct ExchangeTimeouts {
     std::chrono::milliseconds io{2000};
     // The pause between two receives of a block that is not complete yet.
     std::chrono::milliseconds blockPiecePause{200};
+    // Where the exchanges record every frame they send and receive (the
+    // diagnostic log); none when null. Travels with the time-outs to every
+    // exchange; its owner keeps it open while exchanges run.
+    FrameTrace* trace = nullptr;
     friend bool operator==(const ExchangeTimeouts&, const ExchangeTimeouts&) = default;
 };
 
@@ -41,12 +47,16 @@ struct ExchangeTimeouts {
 Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
                        const ExchangeTimeouts& timeouts = {});
 
-// One send call with the whole request and MSG_DONTROUTE; true when all of it went.
-bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request);
+// One send call with the whole request and MSG_DONTROUTE; true when all of it
+// went. What went is recorded in |trace|, when there is one.
+bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request, FrameTrace* trace = nullptr);
 
 // One receive of up to 16 bytes into a zeroed answer; bytes not received stay
 // zero. nullopt when the receive failed, timed out or found the peer gone.
-std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(net::Socket& socket);
+// What arrived is recorded in |trace|, when there is one, as the answer to
+// |requestCommand|.
+std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(net::Socket& socket, FrameTrace* trace = nullptr,
+                                                                   std::uint32_t requestCommand = 0);
 
 struct BlockReceipt {
     std::vector<std::uint8_t> bytes;  // everything received, in order
