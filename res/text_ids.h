@@ -262,4 +262,10 @@ inline constexpr TextId kDiscoveryPortBusy = 19009;      // "The search port 100
 inline constexpr TextId kListenPortBusy = 19010;         // "Cannot listen on port %1…"
 inline constexpr TextId kDownloadTarget = 19011;         // "Download writes to: %1"
 
+// The diagnostic log (the frame trace of the window's exchanges).
+inline constexpr TextId kDiagnosticLogMenu = 21001;        // "诊断日志"
+inline constexpr TextId kDiagnosticLogFileTitle = 21002;   // "诊断日志文件"
+inline constexpr TextId kDiagnosticLogFilter = 21003;      // "诊断日志 (*.log)"
+inline constexpr TextId kDiagnosticLogNotWritable = 21004; // "无法写入诊断日志文件 %1：%2"
+
 }  // namespace kvr::text
