@@ -67,8 +67,13 @@ int main() {
     traced.trace = trace.get();
 
     bool allOk = true;
-    for (const auto& [suffix, timeouts] : {std::pair<const char*, const kvr::proto::ExchangeTimeouts&>{"", standard},
-                                           {"_traced", traced}}) {
+    const struct {
+        const char* suffix;
+        const kvr::proto::ExchangeTimeouts* timeouts;
+    } runs[] = {{"", &standard}, {"_traced", &traced}};
+    for (const auto& run : runs) {
+        const char* suffix = run.suffix;
+        const kvr::proto::ExchangeTimeouts& timeouts = *run.timeouts;
         // One read, reply in one piece: the time of the whole operation.
         const auto oneStart = Clock::now();
         kvr::ReadResult read = kvr::ReadConfiguration(gateway, kMode, timeouts);
