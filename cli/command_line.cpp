@@ -55,19 +55,25 @@ CLI::Option* AddModeOption(CLI::App& command, std::string& mode, const std::stri
         ->check(CLI::IsMember({"user", "background"}));
 }
 
+namespace {
+
+// The innermost command that was parsed; |program| before any.
+const CLI::App& InnermostCommand(const CLI::App& program) {
+    for (const CLI::App* child : program.get_subcommands({})) {
+        if (child->parsed()) return InnermostCommand(*child);
+    }
+    return program;
+}
+
+}  // namespace
+
 std::string CommandPath(const CLI::App& program) {
     std::string path;
-    for (const CLI::App* command = &program;;) {
-        const std::vector<const CLI::App*> chosen = command->get_subcommands({});
-        const CLI::App* parsed = nullptr;
-        for (const CLI::App* candidate : chosen) {
-            if (candidate->parsed()) parsed = candidate;
-        }
-        if (parsed == nullptr) return path;
-        if (!path.empty()) path += ' ';
-        path += parsed->get_name();
-        command = parsed;
+    for (const CLI::App* command = &InnermostCommand(program); command != &program;
+         command = command->get_parent()) {
+        path.insert(0, path.empty() ? command->get_name() : command->get_name() + " ");
     }
+    return path;
 }
 
 int ReportParseError(const CLI::App& program, const CLI::ParseError& error) {
@@ -79,11 +85,17 @@ int ReportParseError(const CLI::App& program, const CLI::ParseError& error) {
         return kExitSuccess;
     }
     const std::string command = CommandPath(program);
+    std::string problem = error.what();
+    // A word where a command belongs is a command this program lacks.
+    const std::vector<std::string> unparsed = program.remaining(true);
+    if (InnermostCommand(program).get_require_subcommand_min() > 0 && !unparsed.empty()) {
+        problem = "unknown command " + unparsed.front();
+    }
     if (command.empty()) {
-        PrintError(std::string(error.what()) + "\n(see kvr-508-cli --help)");
+        PrintError(problem + "\n(see kvr-508-cli --help)");
         return kExitBadUsage;
     }
-    return UsageError(command, error.what());
+    return UsageError(command, problem);
 }
 
 }  // namespace kvr::cli
