@@ -9,6 +9,7 @@
 
 #include "widgets/qt_text.h"
 #include "res/text_ids.h"
+#include "res/version.h"
 
 namespace kvr {
 
@@ -16,7 +17,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     setWindowTitle(Tr(text::kAboutTitle));
     auto* icon = new QLabel(this);
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
-    auto* version = new QLabel(Tr(text::kAboutVersion), this);
+    auto* version = new QLabel(Tr(text::kAboutVersion).arg(QString::fromUtf8(kVersion)), this);
     auto* owner = new QLabel(Tr(text::kAboutOwner), this);
     auto* ok = new QPushButton(Tr(text::kAboutOk), this);
     ok->setDefault(true);

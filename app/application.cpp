@@ -7,6 +7,7 @@
 #include <QPixmap>
 
 #include "app/interface_language.h"
+#include "res/version.h"
 #include "widgets/help.h"
 
 namespace kvr {
@@ -29,6 +30,7 @@ QIcon MakeApplicationIcon() {
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(QStringLiteral("KVR-508"));
+    setApplicationVersion(QString::fromUtf8(kVersion));
     SetLanguage(StartLanguage());
     InstallQtTranslations(*this, CurrentLanguage());
     // The installed icon (share/icons/hicolor) when the desktop's theme finds

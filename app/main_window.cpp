@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "app/about_dialog.h"
+#include "app/diagnostic_log.h"
 #include "app/interface_language.h"
 #include "app/user_settings.h"
 #include "flow/device_selection.h"
@@ -100,17 +101,19 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     buttons->addStretch(1);
     searchButton_->setDefault(true);
 
-    // The About entry lives in an application menu of its own.
+    // The About entry and the diagnostic log live in an application menu of
+    // their own.
     auto* menuBar = new QMenuBar(this);
+    QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
     const std::string_view aboutUtf8 = StringResourceUtf8(text::kStrAboutMenu);
     const QString aboutText =
         QString::fromUtf8(aboutUtf8.data(), static_cast<qsizetype>(aboutUtf8.size()));
     if (!aboutText.isEmpty()) {
-        QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
         QAction* about = menu->addAction(aboutText);
         about->setObjectName(QStringLiteral("aboutAction"));
         connect(about, &QAction::triggered, this, &MainWindow::OnAbout);
     }
+    AddDiagnosticLogAction(*menu, state_, this);
     AddLanguageMenu(*menuBar, this);
 
     // The adapter the broadcast search goes through, above the list.

@@ -1,13 +1,20 @@
 // Reads and writes per second against one simulated gateway on loopback, and
 // the time of one read whose reply arrives in one piece (no 200 ms pause may
-// appear in it). Prints key=value lines. Run inside scripts/netns-run.
+// appear in it), without and with the frame trace (written to a scratch
+// file; its figures carry the suffix _traced). Prints key=value lines. Run
+// inside scripts/netns-run.
+#include <unistd.h>
+
 #include <chrono>
 #include <cstdio>
+#include <filesystem>
 #include <memory>
+#include <string>
 
 #include "flow/gateway_facts.h"
 #include "flow/read_configuration.h"
 #include "flow/write_configuration.h"
+#include "protocol/frame_trace.h"
 #include "res/text_ids.h"
 #include "sim/simulator.h"
 
@@ -46,29 +53,54 @@ int main() {
                                  kvr::Text(kvr::text::kRemoteAllowed));
     const kvr::GatewayFacts gateway = kvr::FactsOf(record);
     constexpr auto kMode = kvr::ConfigurationMode::kBackground;
-    const kvr::proto::ExchangeTimeouts kTimeouts;  // the gateway's standard bounds
+    const kvr::proto::ExchangeTimeouts standard;  // the gateway's standard bounds
 
-    // One read, reply in one piece: the time of the whole operation.
-    const auto oneStart = Clock::now();
-    kvr::ReadResult read = kvr::ReadConfiguration(gateway, kMode, kTimeouts);
-    const double oneReadMs = Milliseconds(Clock::now() - oneStart);
+    const std::filesystem::path traceFile =
+        std::filesystem::temp_directory_path() / ("kvr-bench-exchange-" + std::to_string(::getpid()) + ".log");
+    std::string problem;
+    const std::unique_ptr<kvr::proto::FrameTrace> trace = kvr::proto::FrameTrace::Open(traceFile.string(), problem);
+    if (!trace) {
+        std::fprintf(stderr, "trace file %s: %s\n", traceFile.string().c_str(), problem.c_str());
+        return 1;
+    }
+    kvr::proto::ExchangeTimeouts traced = standard;
+    traced.trace = trace.get();
 
-    int readFailures = read.outcome.ok() ? 0 : 1;
-    const double reads = PerSecond(
-        [&] { return kvr::ReadConfiguration(gateway, kMode, kTimeouts).outcome.ok(); }, 2s, readFailures);
+    bool allOk = true;
+    const struct {
+        const char* suffix;
+        const kvr::proto::ExchangeTimeouts* timeouts;
+    } runs[] = {{"", &standard}, {"_traced", &traced}};
+    for (const auto& run : runs) {
+        const char* suffix = run.suffix;
+        const kvr::proto::ExchangeTimeouts& timeouts = *run.timeouts;
+        // One read, reply in one piece: the time of the whole operation.
+        const auto oneStart = Clock::now();
+        kvr::ReadResult read = kvr::ReadConfiguration(gateway, kMode, timeouts);
+        const double oneReadMs = Milliseconds(Clock::now() - oneStart);
 
-    int writeFailures = 0;
-    const double writes = PerSecond(
-        [&] {
-            return read.configuration &&
-                   kvr::WriteConfiguration(gateway.address, kMode, *read.configuration, kTimeouts).ok();
-        },
-        2s, writeFailures);
+        int readFailures = read.outcome.ok() ? 0 : 1;
+        const double reads = PerSecond(
+            [&] { return kvr::ReadConfiguration(gateway, kMode, timeouts).outcome.ok(); }, 2s, readFailures);
 
-    std::printf("one_read_ms=%.3f\n", oneReadMs);
-    std::printf("reads_per_s=%.1f\n", reads);
-    std::printf("writes_per_s=%.1f\n", writes);
-    std::printf("read_failures=%d\n", readFailures);
-    std::printf("write_failures=%d\n", writeFailures);
-    return readFailures == 0 && writeFailures == 0 ? 0 : 1;
+        int writeFailures = 0;
+        const double writes = PerSecond(
+            [&] {
+                return read.configuration &&
+                       kvr::WriteConfiguration(gateway.address, kMode, *read.configuration, timeouts).ok();
+            },
+            2s, writeFailures);
+
+        std::printf("one_read_ms%s=%.3f\n", suffix, oneReadMs);
+        std::printf("reads_per_s%s=%.1f\n", suffix, reads);
+        std::printf("writes_per_s%s=%.1f\n", suffix, writes);
+        std::printf("read_failures%s=%d\n", suffix, readFailures);
+        std::printf("write_failures%s=%d\n", suffix, writeFailures);
+        allOk = allOk && readFailures == 0 && writeFailures == 0;
+    }
+    std::error_code ignored;
+    std::printf("trace_bytes=%llu\n",
+                static_cast<unsigned long long>(std::filesystem::file_size(traceFile, ignored)));
+    std::filesystem::remove(traceFile, ignored);
+    return allOk ? 0 : 1;
 }

@@ -3,10 +3,11 @@
 #include <atomic>
 
 #include "cli/address_list.h"
+#include "cli/command_line.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/json_writer.h"
+#include "cli/json_line.h"
 #include "cli/terminal_text.h"
 #include "protocol/discovery.h"
 #include "protocol/search_adapters.h"
@@ -16,23 +17,21 @@
 namespace kvr::cli {
 namespace {
 
-constexpr const char* kHelp =
-    "usage: kvr-508-cli discover [--at IP | --interface NAME|ADDRESS] [--json]\n"
-    "\n"
+constexpr const char* kUsage = "usage: kvr-508-cli discover [--at IP | --interface NAME|ADDRESS] [--json]\n";
+constexpr const char* kDescription =
     "Searches the local network for gateways (a broadcast from UDP port 10002\n"
     "out of every network adapter), or asks the gateway at one address, and\n"
     "prints the device list: number, name, model, IP address, MAC address,\n"
     "firmware, password setting and the adapter that heard the gateway (marked\n"
-    "when the gateway's address is outside that adapter's subnet).\n"
-    "\n"
-    "  --at IP           search at this address only (routed as usual)\n"
-    "  --interface NAME  search through this adapter only, named by its name\n"
-    "                    (eth0) or its IPv4 address\n"
-    "  --json            one JSON object per gateway and line, with every field\n"
-    "                    of its record (also the administrator password, remote\n"
-    "                    permission and adapter)\n"
-    "\n"
+    "when the gateway's address is outside that adapter's subnet).\n";
+constexpr const char* kFooter =
     "Exit status: 0 gateways found, 1 none found or the search failed, 2 bad usage.\n";
+
+struct DiscoverOptions {
+    std::optional<std::string> at;
+    std::optional<std::string> adapter;
+    bool json = false;
+};
 
 std::string DeviceText(const CEquipment& device) {
     const std::string* columns[] = {&device.m_strNo,  &device.m_strName, &device.m_strModel,
@@ -47,20 +46,18 @@ std::string DeviceText(const CEquipment& device) {
 }
 
 std::string DeviceJson(const CEquipment& device) {
-    return JsonObject()
-        .Add("no", GbkToUtf8(device.m_strNo))
-        .Add("name", GbkToUtf8(device.m_strName))
-        .Add("model", GbkToUtf8(device.m_strModel))
-        .Add("ip", GbkToUtf8(device.m_strIP))
-        .Add("mac", GbkToUtf8(device.m_strMAC))
-        .Add("firmware", GbkToUtf8(device.m_strFirmware))
-        .Add("userPassword", GbkToUtf8(device.m_strUserPwd))
-        .Add("adminPassword", GbkToUtf8(device.m_strAdminPwd))
-        .Add("remote", GbkToUtf8(device.m_strRemote))
-        .Add("adapter", device.m_strAdapter)
-        .Add("adapterAddress", device.m_strAdapterAddress)
-        .Add("outsideAdapterSubnet", device.m_bOutsideAdapterSubnet)
-        .str() + "\n";
+    return JsonLine({{"no", GbkToUtf8(device.m_strNo)},
+                     {"name", GbkToUtf8(device.m_strName)},
+                     {"model", GbkToUtf8(device.m_strModel)},
+                     {"ip", GbkToUtf8(device.m_strIP)},
+                     {"mac", GbkToUtf8(device.m_strMAC)},
+                     {"firmware", GbkToUtf8(device.m_strFirmware)},
+                     {"userPassword", GbkToUtf8(device.m_strUserPwd)},
+                     {"adminPassword", GbkToUtf8(device.m_strAdminPwd)},
+                     {"remote", GbkToUtf8(device.m_strRemote)},
+                     {"adapter", device.m_strAdapter},
+                     {"adapterAddress", device.m_strAdapterAddress},
+                     {"outsideAdapterSubnet", device.m_bOutsideAdapterSubnet}});
 }
 
 std::string Heading() {
@@ -72,29 +69,16 @@ std::string Heading() {
     return line + "\n";
 }
 
-}  // namespace
-
-int RunDiscover(const Words& args) {
-    const auto arguments = ParseOrComplain("discover", args, {{"at", '\0', true}, {"interface", '\0', true}, {"json", '\0', false}});
-    if (!arguments) return kExitBadUsage;
-    if (arguments->Has("help")) {
-        PrintOut(kHelp);
-        return kExitSuccess;
-    }
-    if (!arguments->positional.empty()) return UsageError("discover", "unexpected argument " + arguments->positional[0]);
-    const bool json = arguments->Has("json");
-    const auto adapter = arguments->Value("interface");
-    if (adapter && arguments->Value("at")) {
-        return UsageError("discover", "--at and --interface do not go together");
-    }
+int RunDiscover(const DiscoverOptions& options) {
+    const bool json = options.json;
+    const auto& adapter = options.adapter;
     if (adapter && proto::SearchAdapters(net::ListNetworkInterfaces(), *adapter).empty()) {
         return UsageError("discover", "no network adapter '" + *adapter +
                                           "' that is up and can broadcast");
     }
 
     DeviceList devices;
-    if (const auto at = arguments->Value("at")) {
-        if (!IsPlainIpv4(*at)) return UsageError("discover", "'" + *at + "' is not an IPv4 address");
+    if (const auto& at = options.at) {
         switch (proto::SearchAtAddress(*at, devices)) {
             case proto::AtAddressResult::kFound:
                 break;
@@ -127,6 +111,28 @@ int RunDiscover(const Words& args) {
     for (const auto& device : devices) out += json ? DeviceJson(*device) : DeviceText(*device);
     PrintOut(out);
     return kExitSuccess;
+}
+
+}  // namespace
+
+CommandRunner AddDiscoverCommand(CLI::App& program, const CommandContext&) {
+    auto options = std::make_shared<DiscoverOptions>();
+    CLI::App* command = AddCommand(program, "discover", "search for gateways (broadcast, or --at one address)",
+                                   kUsage, kDescription, kFooter);
+    const CLI::Validator ipv4(
+        [](const std::string& text) { return IsPlainIpv4(text) ? std::string() : "'" + text + "' is not an IPv4 address"; },
+        "IP");
+    CLI::Option* at = command->add_option("--at", options->at, "search at this address only (routed as usual)")
+                          ->type_name("IP")
+                          ->check(ipv4);
+    command->add_option("--interface", options->adapter,
+                        "search through this adapter only, named by its name (eth0) or its IPv4 address")
+        ->type_name("NAME")
+        ->excludes(at);
+    command->add_flag("--json", options->json,
+                      "one JSON object per gateway and line, with every field of its record (also the "
+                      "administrator password, remote permission and adapter)");
+    return [options] { return RunDiscover(*options); };
 }
 
 }  // namespace kvr::cli

@@ -2,11 +2,12 @@
 // reader's rules (the window's Open) and prints what it holds; "new" writes a
 // file with the defaults of a new configuration (the window's Save with no
 // gateway selected).
+#include "cli/command_line.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/configuration_text.h"
 #include "cli/exit_status.h"
-#include "cli/json_writer.h"
+#include "cli/json_line.h"
 #include "cli/terminal_text.h"
 #include "flow/configuration_files.h"
 #include "res/text_ids.h"
@@ -14,19 +15,25 @@
 namespace kvr::cli {
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kUsage =
     "usage: kvr-508-cli inf show FILE.inf [--json]\n"
-    "       kvr-508-cli inf new --mode user|background -o FILE.inf\n"
-    "\n"
+    "       kvr-508-cli inf new --mode user|background -o FILE.inf\n";
+constexpr const char* kDescription =
     "show   reads the file as the window's Open does (missing or unexpected\n"
     "       entries take their defaults) and prints its entries, passwords masked\n"
-    "new    writes a new configuration file with the defaults of its mode\n"
-    "\n"
-    "  --json             (show) one JSON object with the mode and the entries\n"
-    "  --mode MODE        (new) user or background\n"
-    "  -o, --output FILE  (new) the file to write\n"
-    "\n"
+    "new    writes a new configuration file with the defaults of its mode\n";
+constexpr const char* kFooter =
     "Exit status: 0 success, 1 the file could not be read or written, 2 bad usage.\n";
+
+struct ShowOptions {
+    std::string file;
+    bool json = false;
+};
+
+struct NewOptions {
+    std::string mode;
+    std::string output;
+};
 
 // "inf: WHAT: STEP: MESSAGE", or "inf: WHAT" when the failure has no message.
 int Fail(const OperationOutcome& outcome, const std::string& what) {
@@ -39,9 +46,8 @@ int Fail(const OperationOutcome& outcome, const std::string& what) {
     return kExitOperationFailed;
 }
 
-int Show(const ParsedArguments& arguments) {
-    if (arguments.positional.size() != 2) return UsageError("inf", "show takes one file name");
-    const std::string& file = arguments.positional[1];
+int Show(const ShowOptions& options) {
+    const std::string& file = options.file;
     // An empty name is no file, and nothing is said about it.
     if (file.empty()) return Fail({OperationStep::kOpen, kNoMessage}, file);
     const OpenedFile opened = OpenConfigurationFile(file);
@@ -54,11 +60,8 @@ int Show(const ParsedArguments& arguments) {
     const CConfiguration& configuration = *opened.configuration;
     const std::vector<ConfigurationEntry> entries =
         ConfigurationEntries(configuration, FileHeader({}, -1, opened.mode, configuration));
-    if (arguments.Has("json")) {
-        PrintOut(JsonObject()
-                     .Add("file", file)
-                     .AddRaw("configuration", ConfigurationJson(opened.mode, entries))
-                     .str() + "\n");
+    if (options.json) {
+        PrintOut(JsonLine({{"file", file}, {"configuration", ConfigurationJson(opened.mode, entries)}}));
     } else {
         std::string out;
         for (const std::string& line : EntryLines(entries)) out += line + "\n";
@@ -67,38 +70,40 @@ int Show(const ParsedArguments& arguments) {
     return kExitSuccess;
 }
 
-int New(const ParsedArguments& arguments) {
-    if (arguments.positional.size() != 1) return UsageError("inf", "new takes no further arguments");
-    const auto modeText = arguments.Value("mode");
-    if (!modeText) return UsageError("inf", "new needs --mode user|background");
-    const auto mode = ParseMode(*modeText);
-    if (!mode) return UsageError("inf", "--mode takes user or background");
-    const auto output = arguments.Value("output");
-    if (!output || output->empty()) return UsageError("inf", "new needs -o FILE.inf");
+int New(const NewOptions& options) {
+    const ConfigurationMode mode = *ParseMode(options.mode);
+    const std::string& output = options.output;
+    if (output.empty()) return UsageError("inf new", "-o needs a file name");
 
-    const std::unique_ptr<CConfiguration> configuration = NewConfiguration(*mode);
+    const std::unique_ptr<CConfiguration> configuration = NewConfiguration(mode);
     const OperationOutcome saved =
-        SaveConfigurationFile(*output, *configuration, FileHeader({}, -1, *mode, *configuration),
+        SaveConfigurationFile(output, *configuration, FileHeader({}, -1, mode, *configuration),
                               InterfaceFileLabels());
-    if (!saved.ok()) return Fail(saved, TerminalText(*output));
+    if (!saved.ok()) return Fail(saved, TerminalText(output));
     return kExitSuccess;
 }
 
 }  // namespace
 
-int RunInf(const Words& args) {
-    const auto arguments =
-        ParseOrComplain("inf", args, {{"mode", '\0', true}, {"output", 'o', true}, {"json", '\0', false}});
-    if (!arguments) return kExitBadUsage;
-    if (arguments->Has("help")) {
-        PrintOut(kHelp);
-        return kExitSuccess;
-    }
-    if (arguments->positional.empty()) return UsageError("inf", "show or new?");
-    const std::string& action = arguments->positional[0];
-    if (action == "show") return Show(*arguments);
-    if (action == "new") return New(*arguments);
-    return UsageError("inf", "unknown action " + action + " (show or new)");
+CommandRunner AddInfCommand(CLI::App& program, const CommandContext&) {
+    CLI::App* inf = AddCommand(program, "inf", "show an *.inf file, or create a new one", kUsage, kDescription,
+                               kFooter);
+    inf->require_subcommand(1);
+
+    auto show = std::make_shared<ShowOptions>();
+    CLI::App* showCommand = AddCommand(*inf, "show", "print the entries of a configuration file",
+                                       "usage: kvr-508-cli inf show FILE.inf [--json]\n", kDescription, kFooter);
+    showCommand->add_option("FILE.inf", show->file, "the configuration file")->required();
+    showCommand->add_flag("--json", show->json, "one JSON object with the mode and the entries");
+
+    auto made = std::make_shared<NewOptions>();
+    CLI::App* newCommand =
+        AddCommand(*inf, "new", "write a new configuration file with the defaults of its mode",
+                   "usage: kvr-508-cli inf new --mode user|background -o FILE.inf\n", kDescription, kFooter);
+    AddModeOption(*newCommand, made->mode, "user or background")->required();
+    newCommand->add_option("-o,--output", made->output, "the file to write")->type_name("FILE.inf")->required();
+
+    return [show, made, showCommand] { return showCommand->parsed() ? Show(*show) : New(*made); };
 }
 
 }  // namespace kvr::cli

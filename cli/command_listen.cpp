@@ -5,10 +5,11 @@
 #include <csignal>
 #include <thread>
 
+#include "cli/command_line.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
-#include "cli/json_writer.h"
+#include "cli/json_line.h"
 #include "cli/terminal_text.h"
 #include "report/core/listener_port.h"
 #include "report/core/report_listener.h"
@@ -17,21 +18,24 @@
 namespace kvr::cli {
 namespace {
 
-constexpr const char* kHelp =
-    "usage: kvr-508-cli listen [--port N] [--seconds S] [--json]\n"
-    "\n"
+constexpr const char* kUsage = "usage: kvr-508-cli listen [--port N] [--seconds S] [--json]\n";
+constexpr const char* kDescription =
     "Receives the IP address reports of gateways on a UDP port and prints one\n"
     "line per report: number, name, IP address, MAC address, count, time of the\n"
-    "report before and of the latest one.\n"
-    "\n"
-    "  --port N      UDP port (0-65535, default 16800; 0: the system chooses)\n"
-    "  --seconds S   stop after S seconds (default: until interrupted)\n"
-    "  --json        one JSON object per report and line\n"
-    "\n"
+    "report before and of the latest one.\n";
+constexpr const char* kFooter =
     "At most 65535 gateways are listed; reports from further ones are ignored,\n"
     "and standard error says so.\n"
     "\n"
     "Exit status: 0 after listening, 1 the port could not be bound, 2 bad usage.\n";
+
+constexpr int kMaxSeconds = 24 * 3600 * 365;
+
+struct ListenOptions {
+    int port = report::kDefaultListenerPort;
+    std::optional<int> seconds;
+    bool json = false;
+};
 
 std::atomic<bool> interrupted{false};
 
@@ -53,40 +57,19 @@ std::string RowText(const report::ReportRowTexts& row) {
 }
 
 std::string RowJson(const report::ReportRowTexts& row) {
-    return JsonObject()
-        .Add("no", static_cast<std::int64_t>(std::stoll(row[report::kColumnNumber])))
-        .Add("name", GbkToUtf8(row[report::kColumnName]))
-        .Add("ip", row[report::kColumnIp])
-        .Add("mac", row[report::kColumnMac])
-        .Add("count", static_cast<std::int64_t>(std::stoll(row[report::kColumnCount])))
-        .Add("previous", Trim(row[report::kColumnPrevious]))
-        .Add("latest", Trim(row[report::kColumnLatest]))
-        .str() + "\n";
+    return JsonLine({{"no", std::stoll(row[report::kColumnNumber])},
+                     {"name", GbkToUtf8(row[report::kColumnName])},
+                     {"ip", row[report::kColumnIp]},
+                     {"mac", row[report::kColumnMac]},
+                     {"count", std::stoll(row[report::kColumnCount])},
+                     {"previous", Trim(row[report::kColumnPrevious])},
+                     {"latest", Trim(row[report::kColumnLatest])}});
 }
 
-}  // namespace
-
-int RunListen(const Words& args) {
-    const auto arguments = ParseOrComplain(
-        "listen", args, {{"port", '\0', true}, {"seconds", '\0', true}, {"json", '\0', false}});
-    if (!arguments) return kExitBadUsage;
-    if (arguments->Has("help")) {
-        PrintOut(kHelp);
-        return kExitSuccess;
-    }
-    if (!arguments->positional.empty()) return UsageError("listen", "unexpected argument " + arguments->positional[0]);
-    int port = report::kDefaultListenerPort;
-    if (const auto text = arguments->Value("port")) {
-        const auto parsed = ParseBoundedInt(*text, 0, 65535);
-        if (!parsed) return UsageError("listen", "--port takes a number from 0 to 65535");
-        port = *parsed;
-    }
-    std::optional<int> seconds;
-    if (const auto text = arguments->Value("seconds")) {
-        seconds = ParseBoundedInt(*text, 1, 24 * 3600 * 365);
-        if (!seconds) return UsageError("listen", "--seconds takes a whole number of seconds, at least 1");
-    }
-    const bool json = arguments->Has("json");
+int RunListen(const ListenOptions& options) {
+    const int port = options.port;
+    const std::optional<int>& seconds = options.seconds;
+    const bool json = options.json;
 
     // Said once when the table first fills, and the count at the end: the
     // window says the same under its table.
@@ -119,6 +102,22 @@ int RunListen(const Words& args) {
         PrintError("listen: " + std::to_string(ignored) + " reports from gateways beyond the limit were ignored");
     }
     return kExitSuccess;
+}
+
+}  // namespace
+
+CommandRunner AddListenCommand(CLI::App& program, const CommandContext&) {
+    auto options = std::make_shared<ListenOptions>();
+    CLI::App* command = AddCommand(program, "listen", "print the IP address reports of gateways", kUsage,
+                                   kDescription, kFooter);
+    command->add_option("--port", options->port, "UDP port (default 16800; 0: the system chooses)")
+        ->type_name("N")
+        ->check(CLI::Range(0, 65535));
+    command->add_option("--seconds", options->seconds, "stop after S seconds (default: until interrupted)")
+        ->type_name("S")
+        ->check(CLI::Range(1, kMaxSeconds));
+    command->add_flag("--json", options->json, "one JSON object per report and line");
+    return [options] { return RunListen(*options); };
 }
 
 }  // namespace kvr::cli

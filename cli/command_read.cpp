@@ -1,5 +1,6 @@
 // read: reads the configuration of one or more gateways, and either saves it
 // as an *.inf file (the Save road of the window: type, read, file) or prints it.
+#include "cli/command_line.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/configuration_text.h"
@@ -14,26 +15,23 @@
 namespace kvr::cli {
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kUsage =
     "usage: kvr-508-cli read IP... --mode user|background [options]\n"
-    "       kvr-508-cli read --from devices.txt --mode user|background [options]\n"
-    "\n"
+    "       kvr-508-cli read --from devices.txt --mode user|background [options]\n";
+constexpr const char* kDescription =
     "Reads the user or background configuration of each gateway. Without -o the\n"
     "configuration is printed (passwords masked); with -o it is saved as an *.inf\n"
-    "file, the same file the window's Save writes.\n"
-    "\n"
-    "  --mode MODE        user or background (required)\n"
-    "  --password-stdin   read the gateway password from the first line of\n"
-    "                     standard input (needed when the gateway has one)\n"
-    "  -o, --output FILE  save to FILE; with several gateways FILE must contain\n"
-    "                     {ip}, replaced by each gateway's address\n"
-    "  --from FILE        gateway addresses, one a line ('#' starts a comment;\n"
-    "                     - reads them from standard input)\n"
-    "  -j, --jobs N       gateways worked on at once (1-64, default 16)\n"
-    "  --json             one JSON object per gateway and line\n"
-    "\n"
+    "file, the same file the window's Save writes.\n";
+constexpr const char* kFooter =
     "One result line per gateway: ADDRESS ok, or ADDRESS failed STEP MESSAGE.\n"
     "Exit status: 0 all read, 1 any gateway failed, 2 bad usage.\n";
+
+struct ReadOptions {
+    std::vector<std::string> addresses;
+    std::string mode;
+    std::optional<std::string> output;
+    GatewayOptions gateway;
+};
 
 constexpr const char* kAddressPlaceholder = "{ip}";
 
@@ -47,7 +45,8 @@ std::string OutputPathFor(std::string pattern, const std::string& address) {
 
 GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
                       const std::optional<std::string>& password,
-                      const std::optional<std::string>& outputPattern, proto::AtAddressSearcher& searcher) {
+                      const std::optional<std::string>& outputPattern, proto::AtAddressSearcher& searcher,
+                      const proto::ExchangeTimeouts& timeouts) {
     std::string problem;
     const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
@@ -62,11 +61,11 @@ GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
     if (passwordNeeded) {
         // The password from standard input, sent once: nobody is there to retry.
         Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
-                                           kExchangeTimeouts);
+                                           timeouts);
         if (!sent.outcome.ok()) return FailureOf(address, sent.outcome, silentStep, silentFailure);
         connection = std::move(sent.connection);
     }
-    const ReadResult read = ReadConfiguration(gateway, mode, kExchangeTimeouts, std::move(connection));
+    const ReadResult read = ReadConfiguration(gateway, mode, timeouts, std::move(connection));
     if (!read.outcome.ok()) return FailureOf(address, read.outcome, silentStep, silentFailure);
 
     const CConfiguration& configuration = *read.configuration;
@@ -85,29 +84,15 @@ GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
     const std::vector<ConfigurationEntry> entries = ConfigurationEntries(configuration, header);
     result.ok = true;
     result.detailLines = EntryLines(entries);
-    result.jsonMembers.emplace_back("configuration", ConfigurationJson(mode, entries));
+    result.jsonMembers["configuration"] = ConfigurationJson(mode, entries);
     return result;
 }
 
-}  // namespace
-
-int RunRead(const Words& args) {
-    const auto arguments = ParseOrComplain(
-        "read", args,
-        {{"mode", '\0', true}, {"output", 'o', true}, kPasswordStdinOption, kFromOption, kJobsOption, kJsonOption});
-    if (!arguments) return kExitBadUsage;
-    if (arguments->Has("help")) {
-        PrintOut(kHelp);
-        return kExitSuccess;
-    }
-    const auto modeText = arguments->Value("mode");
-    if (!modeText) return UsageError("read", "--mode user|background is required");
-    const auto mode = ParseMode(*modeText);
-    if (!mode) return UsageError("read", "--mode takes user or background");
-
-    const auto setup = SetUpGatewayCommand("read", arguments->positional, *arguments);
+int RunRead(const ReadOptions& options, const proto::ExchangeTimeouts& timeouts) {
+    const ConfigurationMode mode = *ParseMode(options.mode);
+    const auto setup = SetUpGatewayCommand("read", options.addresses, options.gateway);
     if (!setup) return kExitBadUsage;
-    const auto output = arguments->Value("output");
+    const auto& output = options.output;
     if (output && output->empty()) return UsageError("read", "-o needs a file name");
     if (output && setup->addresses.size() > 1 && output->find(kAddressPlaceholder) == std::string::npos) {
         return UsageError("read", "with several gateways the -o file name must contain {ip}");
@@ -115,8 +100,24 @@ int RunRead(const Words& args) {
 
     proto::AtAddressSearcher searcher;
     return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
-        return ReadOne(address, *mode, setup->password, output, searcher);
+        return ReadOne(address, mode, setup->password, output, searcher, timeouts);
     });
+}
+
+}  // namespace
+
+CommandRunner AddReadCommand(CLI::App& program, const CommandContext& context) {
+    auto options = std::make_shared<ReadOptions>();
+    CLI::App* command = AddCommand(program, "read", "read gateway configurations; print them or save *.inf files",
+                                   kUsage, kDescription, kFooter);
+    command->add_option("IP", options->addresses, "gateway addresses");
+    AddModeOption(*command, options->mode, "user or background")->required();
+    command->add_option("-o,--output", options->output,
+                        "save to FILE; with several gateways FILE must contain {ip}, replaced by each "
+                        "gateway's address")
+        ->type_name("FILE");
+    AddGatewayOptions(*command, options->gateway, /*withPassword=*/true);
+    return [options, &context] { return RunRead(*options, context.exchange); };
 }
 
 }  // namespace kvr::cli

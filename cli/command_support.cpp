@@ -30,26 +30,10 @@ int UsageError(std::string_view command, std::string_view error) {
     return kExitBadUsage;
 }
 
-std::optional<ParsedArguments> ParseOrComplain(std::string_view command, const std::vector<std::string>& args,
-                                               std::initializer_list<OptionSpec> options) {
-    ParseResult parsed = ParseArguments(args, options);
-    if (!parsed.arguments) {
-        UsageError(command, parsed.error);
-        return std::nullopt;
-    }
-    return std::move(parsed.arguments);
-}
-
 std::optional<ConfigurationMode> ParseMode(const std::string& text) {
     if (text == "user") return ConfigurationMode::kUser;
     if (text == "background") return ConfigurationMode::kBackground;
     return std::nullopt;
-}
-
-std::optional<int> ConnectionsOption(const ParsedArguments& arguments) {
-    const auto value = arguments.Value("jobs");
-    if (!value) return kDefaultConnections;
-    return ParseBoundedInt(*value, 1, kMaxConnections);
 }
 
 int RunGatewayBatch(const std::vector<std::string>& addresses, int connections, bool json,
@@ -60,7 +44,7 @@ int RunGatewayBatch(const std::vector<std::string>& addresses, int connections, 
         [&](std::size_t index) { return job(addresses[index]); },
         [&](const GatewayResult& result) {
             allOk = allOk && result.ok;
-            PrintOut(json ? ResultJson(result) + "\n" : ResultText(result));
+            PrintOut(json ? ResultJson(result) : ResultText(result));
         });
     return allOk ? kExitSuccess : kExitOperationFailed;
 }

@@ -1,6 +1,7 @@
 // write: writes an *.inf configuration file to one or more gateways in the
 // file's mode (the window's Open, then "下载"), optionally followed by the
 // remote reset.
+#include "cli/command_line.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
@@ -16,27 +17,26 @@
 namespace kvr::cli {
 namespace {
 
-constexpr const char* kHelp =
+constexpr const char* kUsage =
     "usage: kvr-508-cli write IP... FILE.inf [options]\n"
-    "       kvr-508-cli write --from devices.txt FILE.inf [options]\n"
-    "\n"
+    "       kvr-508-cli write --from devices.txt FILE.inf [options]\n";
+constexpr const char* kDescription =
     "Writes the configuration file to each gateway, in the file's mode (user or\n"
-    "background), as the window's Open and download do.\n"
-    "\n"
-    "  --password-stdin   read the gateway password from the first line of\n"
-    "                     standard input (needed when the gateway has one)\n"
-    "  --reset            after a confirmed write, reset the gateway remotely\n"
-    "  --from FILE        gateway addresses, one a line ('#' starts a comment;\n"
-    "                     - reads them from standard input)\n"
-    "  -j, --jobs N       gateways worked on at once (1-64, default 16)\n"
-    "  --json             one JSON object per gateway and line\n"
-    "\n"
+    "background), as the window's Open and download do.\n";
+constexpr const char* kFooter =
     "One result line per gateway: ADDRESS ok, or ADDRESS failed STEP MESSAGE;\n"
     "a failure does not stop the other gateways.\n"
     "Exit status: 0 all written, 1 any gateway failed, 2 bad usage.\n";
 
+struct WriteOptions {
+    std::vector<std::string> words;  // the addresses, then the file
+    bool reset = false;
+    GatewayOptions gateway;
+};
+
 GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, bool reset,
-                       const std::optional<std::string>& password, proto::AtAddressSearcher& searcher) {
+                       const std::optional<std::string>& password, proto::AtAddressSearcher& searcher,
+                       const proto::ExchangeTimeouts& timeouts) {
     std::string problem;
     const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
@@ -59,19 +59,19 @@ GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, boo
     if (passwordNeeded) {
         // The password from standard input, sent once: nobody is there to retry.
         Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
-                                           kExchangeTimeouts);
+                                           timeouts);
         if (!sent.outcome.ok()) return FailureOf(address, sent.outcome, "write", notConfirmed);
         connection = std::move(sent.connection);
     }
     const OperationOutcome written =
-        WriteConfiguration(address, mode, configuration, kExchangeTimeouts, std::move(connection));
+        WriteConfiguration(address, mode, configuration, timeouts, std::move(connection));
     if (!written.ok()) return FailureOf(address, written, "write", notConfirmed);
 
     if (reset) {
         if (ForbidsRemoteReset(record)) {
             return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
         }
-        const OperationOutcome resetSent = ResetGateway(address, kExchangeTimeouts);
+        const OperationOutcome resetSent = ResetGateway(address, timeouts);
         if (!resetSent.ok()) {
             return FailureOf(address, resetSent, "reset", "the gateway did not confirm the reset");
         }
@@ -83,22 +83,13 @@ GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, boo
     return result;
 }
 
-}  // namespace
-
-int RunWrite(const Words& args) {
-    const auto arguments = ParseOrComplain(
-        "write", args, {{"reset", '\0', false}, kPasswordStdinOption, kFromOption, kJobsOption, kJsonOption});
-    if (!arguments) return kExitBadUsage;
-    if (arguments->Has("help")) {
-        PrintOut(kHelp);
-        return kExitSuccess;
-    }
-    std::vector<std::string> addresses = arguments->positional;
+int RunWrite(const WriteOptions& options, const proto::ExchangeTimeouts& timeouts) {
+    std::vector<std::string> addresses = options.words;
     if (addresses.empty()) return UsageError("write", "the configuration file is missing");
     const std::string file = addresses.back();
     addresses.pop_back();
 
-    const auto setup = SetUpGatewayCommand("write", addresses, *arguments);
+    const auto setup = SetUpGatewayCommand("write", addresses, options.gateway);
     if (!setup) return kExitBadUsage;
     // The file is read once, before any gateway is asked. A file that is no
     // configuration file would send the defaults (and an empty password) as
@@ -113,12 +104,26 @@ int RunWrite(const Words& args) {
                    std::string(TextUtf8(text::kNotAConfigurationFile)) + " (nothing was sent)");
         return kExitOperationFailed;
     }
-    const bool reset = arguments->Has("reset");
+    const bool reset = options.reset;
 
     proto::AtAddressSearcher searcher;
     return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
-        return WriteOne(address, opened, reset, setup->password, searcher);
+        return WriteOne(address, opened, reset, setup->password, searcher, timeouts);
     });
+}
+
+}  // namespace
+
+CommandRunner AddWriteCommand(CLI::App& program, const CommandContext& context) {
+    auto options = std::make_shared<WriteOptions>();
+    CLI::App* command = AddCommand(program, "write", "write an *.inf file to gateways, optionally --reset them",
+                                   kUsage, kDescription, kFooter);
+    // One list: the file is its last word (CLI11 fills a list before a
+    // single positional only when told how many the list takes).
+    command->add_option("IP...FILE.inf", options->words, "gateway addresses, then the configuration file");
+    command->add_flag("--reset", options->reset, "after a confirmed write, reset the gateway remotely");
+    AddGatewayOptions(*command, options->gateway, /*withPassword=*/true);
+    return [options, &context] { return RunWrite(*options, context.exchange); };
 }
 
 }  // namespace kvr::cli

@@ -1,19 +1,36 @@
 #pragma once
-// The commands of kvr-508-cli, one file each. Every command takes the words
-// after its name and returns the exit status.
+// The commands of kvr-508-cli, one file each. Each adds its subcommand and
+// options to the program's command line and returns what runs it once the
+// words are parsed; a new command is one more file and one more line in
+// main.cpp's list.
 
-#include <string>
-#include <vector>
+#include <functional>
+
+#include <CLI/CLI.hpp>
+
+#include "protocol/tcp_exchange.h"
 
 namespace kvr::cli {
 
-using Words = std::vector<std::string>;
+// What every command gets from the program's own options, filled in after
+// the command line was parsed and before the command runs.
+struct CommandContext {
+    // The bounds of every TCP exchange (the gateway's standard ones), and
+    // the frame trace of --trace when it is on.
+    proto::ExchangeTimeouts exchange;
+};
 
-int RunDiscover(const Words& args);
-int RunRead(const Words& args);
-int RunWrite(const Words& args);
-int RunReset(const Words& args);
-int RunListen(const Words& args);
-int RunInf(const Words& args);
+// Runs the parsed command; returns the exit status.
+using CommandRunner = std::function<int()>;
+
+// Adds one command to |program|. |context| outlives the runner.
+using CommandAdder = CommandRunner (*)(CLI::App& program, const CommandContext& context);
+
+CommandRunner AddDiscoverCommand(CLI::App& program, const CommandContext& context);
+CommandRunner AddReadCommand(CLI::App& program, const CommandContext& context);
+CommandRunner AddWriteCommand(CLI::App& program, const CommandContext& context);
+CommandRunner AddResetCommand(CLI::App& program, const CommandContext& context);
+CommandRunner AddListenCommand(CLI::App& program, const CommandContext& context);
+CommandRunner AddInfCommand(CLI::App& program, const CommandContext& context);
 
 }  // namespace kvr::cli

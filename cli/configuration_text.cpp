@@ -1,6 +1,5 @@
 #include "cli/configuration_text.h"
 
-#include "cli/json_writer.h"
 #include "cli/terminal_text.h"
 #include "model/file_labels.h"
 #include "model/inf_writer.h"
@@ -91,12 +90,12 @@ std::vector<std::string> EntryLines(const std::vector<ConfigurationEntry>& entri
     return lines;
 }
 
-std::string ConfigurationJson(ConfigurationMode mode, const std::vector<ConfigurationEntry>& entries) {
-    JsonArray array;
+JsonObject ConfigurationJson(ConfigurationMode mode, const std::vector<ConfigurationEntry>& entries) {
+    JsonObject list = JsonObject::array();
     for (const ConfigurationEntry& entry : entries) {
-        array.AddRaw(JsonObject().Add("label", entry.label).Add("value", entry.value).str());
+        list.push_back({{"label", entry.label}, {"value", entry.value}});
     }
-    return JsonObject().Add("mode", ModeName(mode)).AddRaw("entries", array.str()).str();
+    return {{"mode", ModeName(mode)}, {"entries", std::move(list)}};
 }
 
 const char* ModeName(ConfigurationMode mode) {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "cli/json_line.h"
 #include "flow/configuration_mode.h"
 #include "model/configuration.h"
 #include "model/equipment.h"
@@ -34,7 +35,7 @@ std::vector<ConfigurationEntry> ConfigurationEntries(const CConfiguration& confi
 std::vector<std::string> EntryLines(const std::vector<ConfigurationEntry>& entries);
 
 // {"mode":"user"|"background","entries":[{"label":..,"value":..},...]}
-std::string ConfigurationJson(ConfigurationMode mode, const std::vector<ConfigurationEntry>& entries);
+JsonObject ConfigurationJson(ConfigurationMode mode, const std::vector<ConfigurationEntry>& entries);
 
 // "user" or "background".
 const char* ModeName(ConfigurationMode mode);

@@ -6,28 +6,39 @@
 
 namespace kvr::cli {
 
+void AddGatewayOptions(CLI::App& command, GatewayOptions& options, bool withPassword) {
+    if (withPassword) {
+        command.add_flag("--password-stdin", options.passwordStdin,
+                         "read the gateway password from the first line of standard input "
+                         "(needed when the gateway has one)");
+    }
+    command.add_option("--from", options.from,
+                       "gateway addresses, one a line ('#' starts a comment; - reads them from "
+                       "standard input)")
+        ->type_name("FILE");
+    command.add_option("-j,--jobs", options.jobs, "gateways worked on at once (default 16)")
+        ->type_name("N")
+        ->check(CLI::Range(1, kMaxConnections));
+    command.add_flag("--json", options.json, "one JSON object per gateway and line");
+}
+
 std::optional<GatewayCommandSetup> SetUpGatewayCommand(const char* command,
                                                        const std::vector<std::string>& addresses,
-                                                       const ParsedArguments& arguments) {
+                                                       const GatewayOptions& options) {
     GatewayCommandSetup setup;
-    if (arguments.Value("from") == kStandardInputName && arguments.Has("password-stdin")) {
+    if (options.from == kStandardInputName && options.passwordStdin) {
         UsageError(command, "--from - and --password-stdin both read standard input: give the addresses in a file");
         return std::nullopt;
     }
-    AddressList list = CollectAddresses(addresses, arguments.Value("from"));
+    AddressList list = CollectAddresses(addresses, options.from);
     if (!list.error.empty()) {
         UsageError(command, list.error);
         return std::nullopt;
     }
     setup.addresses = std::move(list.addresses);
-    const auto connections = ConnectionsOption(arguments);
-    if (!connections) {
-        UsageError(command, "--jobs takes a number from 1 to 64");
-        return std::nullopt;
-    }
-    setup.connections = *connections;
-    setup.json = arguments.Has("json");
-    if (arguments.Has("password-stdin")) {
+    setup.connections = options.jobs;
+    setup.json = options.json;
+    if (options.passwordStdin) {
         std::string error;
         setup.password = ReadPasswordFromStdin(error);
         if (!setup.password) {

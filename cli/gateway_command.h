@@ -7,10 +7,20 @@
 #include <string>
 #include <vector>
 
-#include "cli/arguments.h"
+#include <CLI/CLI.hpp>
+
+#include "cli/batch_runner.h"
 #include "cli/gateway_lookup.h"
 
 namespace kvr::cli {
+
+// The options every gateway command takes besides its own, as parsed.
+struct GatewayOptions {
+    std::optional<std::string> from;
+    int jobs = kDefaultConnections;
+    bool json = false;
+    bool passwordStdin = false;
+};
 
 struct GatewayCommandSetup {
     std::vector<std::string> addresses;
@@ -19,16 +29,14 @@ struct GatewayCommandSetup {
     bool json = false;
 };
 
-// The options every gateway command takes besides its own.
-inline constexpr OptionSpec kFromOption{"from", '\0', true};
-inline constexpr OptionSpec kJobsOption{"jobs", 'j', true};
-inline constexpr OptionSpec kJsonOption{"json", '\0', false};
-inline constexpr OptionSpec kPasswordStdinOption{"password-stdin", '\0', false};
+// Adds --from, -j/--jobs and --json to |command|, and --password-stdin
+// when |withPassword|.
+void AddGatewayOptions(CLI::App& command, GatewayOptions& options, bool withPassword);
 
 // Collects the setup from |addresses| and the parsed options; nullopt after
 // printing a usage error (exit status 2) or a password error.
 std::optional<GatewayCommandSetup> SetUpGatewayCommand(const char* command,
                                                        const std::vector<std::string>& addresses,
-                                                       const ParsedArguments& arguments);
+                                                       const GatewayOptions& options);
 
 }  // namespace kvr::cli

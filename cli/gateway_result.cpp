@@ -1,6 +1,5 @@
 #include "cli/gateway_result.h"
 
-#include "cli/json_writer.h"
 #include "cli/terminal_text.h"
 #include "res/text_table.h"
 
@@ -54,13 +53,11 @@ std::string ResultText(const GatewayResult& result) {
 }
 
 std::string ResultJson(const GatewayResult& result) {
-    JsonObject object;
-    object.Add("address", result.address).Add("ok", result.ok);
-    if (result.ok) object.AddNull("step");
-    else object.Add("step", result.step);
-    object.Add("message", result.message);
-    for (const auto& [key, json] : result.jsonMembers) object.AddRaw(key, json);
-    return object.str();
+    JsonObject object = {{"address", result.address}, {"ok", result.ok}};
+    object["step"] = result.ok ? JsonObject() : JsonObject(result.step);
+    object["message"] = result.message;
+    for (const auto& [key, value] : result.jsonMembers.items()) object[key] = value;
+    return JsonLine(object);
 }
 
 }  // namespace kvr::cli

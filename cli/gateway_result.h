@@ -3,9 +3,9 @@
 // one JSON object per line.
 
 #include <string>
-#include <utility>
 #include <vector>
 
+#include "cli/json_line.h"
 #include "flow/operation_outcome.h"
 
 namespace kvr::cli {
@@ -16,9 +16,9 @@ struct GatewayResult {
     std::string step;     // the failing step; empty on success
     std::string message;  // UTF-8; why it failed, or what was done
     // Further lines printed under the result line (text output), and the JSON
-    // members added to its object.
+    // members added to its object, in order.
     std::vector<std::string> detailLines;
-    std::vector<std::pair<std::string, std::string>> jsonMembers;  // key, JSON value
+    JsonObject jsonMembers = JsonObject::object();
 };
 
 // A result that failed at |step| with |message|.
@@ -38,7 +38,7 @@ GatewayResult FailureOf(const std::string& address, const OperationOutcome& outc
 // then the detail lines indented by two spaces; ends with a line end.
 std::string ResultText(const GatewayResult& result);
 
-// One JSON object: address, ok, step, message and the extra members.
+// One JSON object line: address, ok, step, message and the extra members.
 std::string ResultJson(const GatewayResult& result);
 
 }  // namespace kvr::cli

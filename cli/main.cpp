@@ -1,79 +1,94 @@
 // kvr-508-cli: the command-line companion of KVR-508 for scripted and batch
 // commissioning. Every command calls the same operations and writes the same
 // files as the window.
+#include <algorithm>
+#include <memory>
+#include <optional>
 #include <string>
-#include <string_view>
+#include <vector>
 
-#include "cli/arguments.h"
+#include <CLI/CLI.hpp>
+
+#include "cli/command_line.h"
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "protocol/frame_trace.h"
 #include "res/console.h"
+#include "res/language.h"
+#include "res/version.h"
 
 namespace {
 
-using kvr::cli::Words;
-
-struct Command {
-    std::string_view name;
-    std::string_view summary;
-    int (*run)(const Words&);
+// The commands, in the order --help lists them.
+constexpr kvr::cli::CommandAdder kCommands[] = {
+    kvr::cli::AddDiscoverCommand, kvr::cli::AddReadCommand,   kvr::cli::AddWriteCommand,
+    kvr::cli::AddResetCommand,    kvr::cli::AddListenCommand, kvr::cli::AddInfCommand,
 };
 
-constexpr Command kCommands[] = {
-    {"discover", "search for gateways (broadcast, or --at one address)", kvr::cli::RunDiscover},
-    {"read", "read gateway configurations; print them or save *.inf files", kvr::cli::RunRead},
-    {"write", "write an *.inf file to gateways, optionally --reset them", kvr::cli::RunWrite},
-    {"reset", "reset gateways remotely", kvr::cli::RunReset},
-    {"listen", "print the IP address reports of gateways", kvr::cli::RunListen},
-    {"inf", "show an *.inf file, or create a new one", kvr::cli::RunInf},
-};
-
-std::string Help() {
-    std::string text =
-        "usage: kvr-508-cli COMMAND [ARGUMENTS...]\n"
-        "\n"
-        "Commissioning of KVR-508 Modbus gateways from the command line.\n"
-        "\n"
-        "Commands:\n";
-    for (const Command& command : kCommands) {
-        std::string name(command.name);
-        name.resize(10, ' ');
-        text += "  " + name + std::string(command.summary) + "\n";
-    }
-    text +=
-        "\n"
-        "kvr-508-cli COMMAND --help describes each command. --lang zh|en chooses\n"
-        "the language of headings and messages (default: Chinese when LC_ALL,\n"
-        "LC_MESSAGES or LANG starts with zh, else English). Passwords are read\n"
-        "from standard input (--password-stdin), never from the command line.\n"
-        "Exit status: 0 success, 1 an operation failed, 2 bad usage.\n";
-    return text;
-}
+constexpr const char* kUsage = "usage: kvr-508-cli [--lang zh|en] [--trace FILE] COMMAND [ARGUMENTS...]\n";
+constexpr const char* kDescription = "Commissioning of KVR-508 Modbus gateways from the command line.\n";
+constexpr const char* kFooter =
+    "kvr-508-cli COMMAND --help describes each command. The options above may\n"
+    "also follow the command. Without --lang, the language is Chinese when\n"
+    "LC_ALL, LC_MESSAGES or LANG starts with zh, else English. Passwords are read\n"
+    "from standard input (--password-stdin), never from the command line.\n"
+    "Exit status: 0 success, 1 an operation failed, 2 bad usage.\n";
 
 }  // namespace
 
 int main(int argc, char** argv) {
     kvr::UseUtf8Console();
-    Words words = kvr::Utf8Arguments(argc, argv);
+    std::vector<std::string> words = kvr::Utf8Arguments(argc, argv);
+    kvr::SetLanguage(kvr::LanguageFromEnvironment());
+
+    CLI::App program(kDescription, "kvr-508-cli");
+    kvr::cli::UseCommandHelpLayout(program, kUsage, kDescription, kFooter);
+    // A flag takes no value ("--reset=yes" is refused); the program's own
+    // options may also stand after the command.
+    program.option_defaults()->disable_flag_override();
+    program.fallthrough();
+    program.require_subcommand(1);
+    program.set_version_flag("--version", std::string("kvr-508-cli ") + kvr::kVersion, "print the version and exit");
+
+    std::optional<std::string> languageCode;
+    program.add_option("--lang", languageCode, "the language of headings and messages")
+        ->type_name("zh|en")
+        ->check(CLI::IsMember({"zh", "en"}));
+    std::optional<std::string> tracePath;
+    program.add_option("--trace", tracePath,
+                       "append a line for every frame sent to or received from a gateway to FILE "
+                       "(passwords masked)")
+        ->type_name("FILE");
+
+    kvr::cli::CommandContext context;
+    std::vector<std::pair<CLI::App*, kvr::cli::CommandRunner>> commands;
+    for (const kvr::cli::CommandAdder add : kCommands) {
+        kvr::cli::CommandRunner run = add(program, context);
+        commands.emplace_back(program.get_subcommands({}).back(), std::move(run));
+    }
+
+    try {
+        std::reverse(words.begin(), words.end());  // CLI11 takes the words last first
+        program.parse(words);
+    } catch (const CLI::ParseError& error) {
+        return kvr::cli::ReportParseError(program, error);
+    }
+
     // The language is chosen once, before any text is looked up or printed.
-    const kvr::cli::LanguageChoice language = kvr::cli::TakeLanguageOption(words);
-    kvr::SetLanguage(language.language);
-    if (!language.error.empty()) {
-        kvr::cli::PrintError(language.error);
-        return kvr::cli::kExitBadUsage;
+    if (languageCode) kvr::SetLanguage(*kvr::ParseLanguageCode(*languageCode));
+    std::unique_ptr<kvr::proto::FrameTrace> trace;
+    if (tracePath) {
+        std::string problem;
+        trace = kvr::proto::FrameTrace::Open(*tracePath, problem);
+        if (!trace) {
+            kvr::cli::PrintError("cannot write the trace file " + *tracePath + ": " + problem);
+            return kvr::cli::kExitBadUsage;
+        }
+        context.exchange.trace = trace.get();
     }
-    if (words.empty()) {
-        kvr::cli::PrintError("a command is missing (see kvr-508-cli --help)");
-        return kvr::cli::kExitBadUsage;
+    for (const auto& [command, run] : commands) {
+        if (command->parsed()) return run();
     }
-    if (words[0] == "--help" || words[0] == "-h" || words[0] == "help") {
-        kvr::cli::PrintOut(Help());
-        return kvr::cli::kExitSuccess;
-    }
-    for (const Command& command : kCommands) {
-        if (words[0] == command.name) return command.run(Words(words.begin() + 1, words.end()));
-    }
-    kvr::cli::PrintError("unknown command " + words[0] + " (see kvr-508-cli --help)");
-    return kvr::cli::kExitBadUsage;
+    return kvr::cli::kExitBadUsage;  // not reached: the library requires a command
 }

@@ -11,6 +11,7 @@
 #include "model/configuration.h"
 #include "model/equipment.h"
 #include "model/file_labels.h"
+#include "protocol/frame_trace.h"
 #include "protocol/tcp_exchange.h"
 
 namespace kvr {
@@ -31,12 +32,21 @@ struct AppState {
     bool configChanged = false;   // something was edited in the sheet since it opened or was saved
     std::string storedPassword;   // last password sent, re-sent by the write
     FileLabels fileLabels = InterfaceFileLabels();  // password labels the *.inf writer puts
-    proto::ExchangeTimeouts exchangeTimeouts;     // bounds of every TCP exchange
+    proto::ExchangeTimeouts exchangeTimeouts;     // bounds of every TCP exchange, and the trace
+    // The diagnostic log while it is on: every exchange records its frames
+    // there (exchangeTimeouts.trace points to it).
+    std::unique_ptr<proto::FrameTrace> frameTrace;
 
     // The password-verified flag of |mode|.
     bool& PasswordVerified(ConfigurationMode mode) {
         return mode == ConfigurationMode::kBackground ? backgroundPasswordVerified
                                                       : userPasswordVerified;
+    }
+    // Turns the diagnostic log to |trace| (off when null). Only between
+    // exchanges: a running one may be writing to the trace it replaces.
+    void SetFrameTrace(std::unique_ptr<proto::FrameTrace> trace) {
+        exchangeTimeouts.trace = trace.get();
+        frameTrace = std::move(trace);
     }
     // Deletes the working configuration; doing it twice does nothing.
     void ReleaseConfiguration() { configuration.reset(); }

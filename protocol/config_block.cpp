@@ -19,16 +19,13 @@ constexpr std::size_t kMaskAt = 16;
 constexpr std::size_t kGatewayAt = 20;
 constexpr std::size_t kDns1At = 24;
 constexpr std::size_t kDns2At = 28;
-constexpr std::size_t kTextWidth = 20;
+constexpr std::size_t kTextWidth = kBlockTextWidth;
 
 // User block.
-constexpr std::size_t kUserPasswordAtUser = 32;
 constexpr std::size_t kReportAtUser = 52;
 
 // Background block.
 constexpr std::size_t kNameAt = 32;
-constexpr std::size_t kUserPasswordAtBackground = 52;
-constexpr std::size_t kAdminPasswordAt = 72;
 constexpr std::size_t kConfigMethodAt = 95;
 constexpr std::size_t kConstantFFAt = 96;
 constexpr std::size_t kConstant8At = 100;

@@ -20,6 +20,13 @@ namespace kvr::proto {
 inline constexpr std::size_t kUserBlockSize = 60;         // header included
 inline constexpr std::size_t kBackgroundBlockSize = 164;  // header included
 
+// The text fields of both blocks (network name, passwords) are 20 GBK bytes,
+// zero-filled. Where the passwords are, counted from the start of the frame:
+inline constexpr std::size_t kBlockTextWidth = 20;
+inline constexpr std::size_t kUserPasswordAtUser = 32;        // user block
+inline constexpr std::size_t kUserPasswordAtBackground = 52;  // background block
+inline constexpr std::size_t kAdminPasswordAt = 72;           // background block
+
 // Model codes of the older gateways whose 1216-byte block has no layout here:
 // their configurations are neither read nor written.
 bool IsBlockLayoutKnown(int modelCode);

@@ -2,6 +2,7 @@
 
 #include "protocol/config_block.h"
 #include "protocol/frame.h"
+#include "protocol/frame_trace.h"
 #include "protocol/tcp_exchange.h"
 #include "res/text_ids.h"
 
@@ -9,11 +10,15 @@ namespace kvr::proto {
 
 ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeouts) {
     ReadReply reply;
-    if (!SendRequest(socket, BuildReadRequest(mode))) {
+    if (!SendRequest(socket, BuildReadRequest(mode), timeouts.trace)) {
         reply.outcome = Outcome::Failed(Step::kSend);
         return reply;
     }
     BlockReceipt receipt = ReceiveBlock(socket, timeouts);
+    // The pieces of the block are one frame.
+    if (!receipt.bytes.empty()) {
+        TraceFrame(timeouts.trace, FrameDirection::kReceived, socket, receipt.bytes, ReadCommand(mode));
+    }
     if (timeouts.Cancelled() && !receipt.complete) {
         reply.outcome = Outcome::Failed(Step::kCancelled);
     } else if (!ReplyMatches(receipt.bytes, ReadCommand(mode))) {
@@ -30,8 +35,10 @@ ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeo
 
 Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode,
                    const ExchangeTimeouts& timeouts) {
-    if (!SendRequest(socket, request)) return Outcome::Failed(Step::kSend, text::kWriteSendFailed);
-    const auto answer = ReceiveAnswer(socket, timeouts);
+    if (!SendRequest(socket, request, timeouts.trace)) {
+        return Outcome::Failed(Step::kSend, text::kWriteSendFailed);
+    }
+    const auto answer = ReceiveAnswer(socket, timeouts, WriteCommand(mode));
     if (!answer) return FailedOrCancelled(timeouts, Step::kReceive, text::kWriteNoAnswer);
     if (!IsWriteConfirmed(*answer, mode)) return Outcome::Failed(Step::kWrongAnswer, text::kWriteFailed);
     return Outcome::Done();

@@ -30,7 +30,8 @@ ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeo
 // Sends |request| (a write request of |mode|) and receives the 16-byte answer,
 // within the socket's own send and receive time-outs. Failures: send
 // (kWriteSendFailed), no answer (kWriteNoAnswer), another command
-// (kWriteFailed), the user stopped the wait for the answer (kCancelled).
+// (kWriteFailed), the user stopped the wait for the answer (kCancelled). Both
+// frames are recorded in the trace of |timeouts|, when there is one.
 Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode,
                    const ExchangeTimeouts& timeouts = {});
 

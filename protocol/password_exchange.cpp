@@ -10,12 +10,12 @@ PasswordExchange ExchangePassword(std::string_view address, int mode, std::strin
     net::Socket socket;
     result.outcome = OpenAndConnect(address, messages.notConnected, socket, timeouts);
     if (!result.outcome.ok()) return result;
-    if (!SendRequest(socket, BuildPasswordRequest(mode, password))) {
+    if (!SendRequest(socket, BuildPasswordRequest(mode, password), timeouts.trace)) {
         result.outcome = Outcome::Failed(Step::kSend);
         return result;
     }
     result.passwordSent = true;
-    const auto answer = ReceiveAnswer(socket, timeouts);
+    const auto answer = ReceiveAnswer(socket, timeouts, PasswordCommand(mode));
     if (!answer) {
         result.outcome = FailedOrCancelled(timeouts, Step::kReceive, messages.noAnswer);
         return result;

@@ -11,6 +11,10 @@ std::uint32_t PasswordCommand(int mode) {
     return mode == kBackgroundMode ? PWD_CMD_BACKGROUND : PWD_CMD_USER;
 }
 
+std::size_t PasswordFieldOffset(int mode) {
+    return kHeaderSize + (mode == kBackgroundMode ? kTagWord.size() : 0);
+}
+
 std::array<std::uint8_t, kPasswordFieldSize> PasswordField(std::string_view password) {
     std::array<std::uint8_t, kPasswordFieldSize> field{};
     std::copy_n(password.begin(), std::min(password.size(), field.size()), field.begin());

@@ -16,6 +16,10 @@ namespace kvr::proto {
 
 inline constexpr std::size_t kPasswordFieldSize = 20;
 
+// Where the password field starts in the request of |mode|: after the header,
+// and in the background mode after the word "Korvatek" too.
+std::size_t PasswordFieldOffset(int mode);
+
 // 0x27 for the user mode, 7 for the background mode.
 std::uint32_t PasswordCommand(int mode);
 

@@ -1,5 +1,6 @@
 #include "protocol/reset_exchange.h"
 
+#include "protocol/frame.h"
 #include "protocol/reset_frame.h"
 #include "res/text_ids.h"
 
@@ -9,8 +10,8 @@ Outcome ResetGateway(std::string_view address, const ExchangeTimeouts& timeouts)
     net::Socket socket;
     const Outcome connected = OpenAndConnect(address, text::kResetNotConnected, socket, timeouts);
     if (!connected.ok()) return connected;
-    if (!SendRequest(socket, BuildResetRequest())) return Outcome::Failed(Step::kSend);
-    const auto answer = ReceiveAnswer(socket, timeouts);
+    if (!SendRequest(socket, BuildResetRequest(), timeouts.trace)) return Outcome::Failed(Step::kSend);
+    const auto answer = ReceiveAnswer(socket, timeouts, RESET_CMD);
     if (!answer) return FailedOrCancelled(timeouts, Step::kReceive, text::kResetFailed);
     if (!IsResetConfirmed(*answer)) return Outcome::Failed(Step::kWrongAnswer, text::kResetFailed);
     return Outcome::Done();

@@ -83,6 +83,15 @@ std::optional<Endpoint> Socket::LocalEndpoint() const {
     return FromSockaddr(address);
 }
 
+std::optional<Endpoint> Socket::PeerEndpoint() const {
+    sockaddr_in address{};
+    platform::AddressLength length = sizeof address;
+    if (!valid() || ::getpeername(Native(fd_), reinterpret_cast<sockaddr*>(&address), &length) != 0) {
+        return std::nullopt;
+    }
+    return FromSockaddr(address);
+}
+
 long Socket::SendTo(std::span<const std::uint8_t> data, const Endpoint& to) {
     if (!valid()) return -1;
     const sockaddr_in address = ToSockaddr(to);

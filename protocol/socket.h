@@ -69,6 +69,8 @@ public:
 
     bool Bind(const Endpoint& local);
     std::optional<Endpoint> LocalEndpoint() const;
+    // The address and port a connected socket talks to; nullopt when it is not connected.
+    std::optional<Endpoint> PeerEndpoint() const;
 
     // Datagrams. ReceiveFrom fails (-1) on time-out, on error and for a
     // datagram longer than |buffer| (which is consumed and discarded).

@@ -5,6 +5,7 @@
 
 #include "model/dotted_address.h"
 #include "protocol/frame.h"
+#include "protocol/frame_trace.h"
 #include "protocol/reassembly.h"
 
 namespace kvr::proto {
@@ -59,14 +60,24 @@ Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net
     return Outcome::Done();
 }
 
-bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request) {
-    return socket.Send(request, true) == static_cast<long>(request.size());
+bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request, FrameTrace* trace) {
+    const long sent = socket.Send(request, true);
+    if (sent > 0) {
+        TraceFrame(trace, FrameDirection::kSent, socket, request.first(static_cast<std::size_t>(sent)),
+                   GetU32(request, 0));
+    }
+    return sent == static_cast<long>(request.size());
 }
 
 std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(
-    net::Socket& socket, const ExchangeTimeouts& timeouts) {
+    net::Socket& socket, const ExchangeTimeouts& timeouts, std::uint32_t requestCommand) {
     std::array<std::uint8_t, kAnswerSize> answer{};
-    if (!AwaitData(socket, timeouts) || socket.Receive(answer) <= 0) return std::nullopt;
+    if (!AwaitData(socket, timeouts)) return std::nullopt;
+    const long received = socket.Receive(answer);
+    if (received <= 0) return std::nullopt;
+    TraceFrame(timeouts.trace, FrameDirection::kReceived, socket,
+               std::span<const std::uint8_t>(answer).first(static_cast<std::size_t>(received)),
+               requestCommand);
     return answer;
 }
 

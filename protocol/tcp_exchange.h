@@ -20,6 +20,8 @@
 
 namespace kvr::proto {
 
+class FrameTrace;
+
 // The time-outs of a TCP conversation with a gateway. The defaults are the
 // gateway's own; tests that wait one out use short ones.
 struct ExchangeTimeouts {
@@ -34,6 +36,10 @@ struct ExchangeTimeouts {
     // The user's stop, when the caller offers one (the window does; the
     // command line does not). Not owned.
     const ExchangeCancel* cancel = nullptr;
+    // Where the exchanges record every frame they send and receive (the
+    // diagnostic log); none when null. Travels with the time-outs to every
+    // exchange; its owner keeps it open while exchanges run.
+    FrameTrace* trace = nullptr;
 
     bool Cancelled() const { return cancel != nullptr && cancel->Requested(); }
     friend bool operator==(const ExchangeTimeouts&, const ExchangeTimeouts&) = default;
@@ -47,14 +53,16 @@ struct ExchangeTimeouts {
 Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
                        const ExchangeTimeouts& timeouts = {});
 
-// One send call with the whole request and MSG_DONTROUTE; true when all of it went.
-bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request);
+// One send call with the whole request and MSG_DONTROUTE; true when all of it
+// went. What went is recorded in |trace|, when there is one.
+bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request, FrameTrace* trace = nullptr);
 
 // One receive of up to 16 bytes into a zeroed answer; bytes not received stay
 // zero. nullopt when the receive failed, timed out, found the peer gone or was
-// cancelled.
+// cancelled. What arrived is recorded in the trace of |timeouts|, when there
+// is one, as the answer to |requestCommand|.
 std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(
-    net::Socket& socket, const ExchangeTimeouts& timeouts = {});
+    net::Socket& socket, const ExchangeTimeouts& timeouts = {}, std::uint32_t requestCommand = 0);
 
 // A failure in |step| with |message|, or kCancelled without a message when
 // the user stopped the exchange (which is then why the step failed).

@@ -48,7 +48,7 @@ inline constexpr TextId kNew = 4189;                // "新建"
 
 // About box and help.
 inline constexpr TextId kAboutTitle = 1;            // "关于 KVR-508"
-inline constexpr TextId kAboutVersion = 2;          // "KVR-508 1.1.0 版"
+inline constexpr TextId kAboutVersion = 2;          // "KVR-508 %1 版" (%1: the version)
 inline constexpr TextId kAboutOwner = 3;
 inline constexpr TextId kAboutOk = 4;               // "确定"
 inline constexpr TextId kManualFile = 186;          // "KVR-508_V10_UM.chm"
@@ -261,6 +261,12 @@ inline constexpr TextId kNoAnswerAt = 19008;             // "No gateway answered
 inline constexpr TextId kDiscoveryPortBusy = 19009;      // "The search port 10002 cannot be opened…"
 inline constexpr TextId kListenPortBusy = 19010;         // "Cannot listen on port %1…"
 inline constexpr TextId kDownloadTarget = 19011;         // "Download writes to: %1"
+
+// The diagnostic log (the frame trace of the window's exchanges).
+inline constexpr TextId kDiagnosticLogMenu = 21001;        // "诊断日志"
+inline constexpr TextId kDiagnosticLogFileTitle = 21002;   // "诊断日志文件"
+inline constexpr TextId kDiagnosticLogFilter = 21003;      // "诊断日志 (*.log)"
+inline constexpr TextId kDiagnosticLogNotWritable = 21004; // "无法写入诊断日志文件 %1：%2"
 
 // The wait window of a long exchange
 inline constexpr TextId kBusyWaitCancel = 23001;         // "取消"

@@ -10,7 +10,7 @@ set -eu
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
 
-packages="cmake ninja-build g++-mingw-w64-x86-64-posix googletest zip"
+packages="cmake ninja-build g++-mingw-w64-x86-64-posix googletest zip libcli11-dev nlohmann-json3-dev"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then

@@ -4,7 +4,7 @@
 set -eu
 packages="cmake ninja-build g++ pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins libgl-dev
-  libgtest-dev libgmock-dev nlohmann-json3-dev
+  libgtest-dev libgmock-dev nlohmann-json3-dev libcli11-dev
   clang libclang-rt-14-dev
   qt6-translations-l10n
   fonts-wqy-zenhei

@@ -1,13 +1,12 @@
 // kvr-gateway-sim: simulated KVR-640Slim gateways on loopback addresses or
 // any other addresses of the machine, for tests and for trying the utility
 // without hardware.
+#include <CLI/CLI.hpp>
+
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <cstdlib>
-#include <cstring>
 #include <fstream>
-#include <iostream>
 #include <sstream>
 #include <string>
 #include <thread>
@@ -19,6 +18,7 @@
 #include "sim/config_file.h"
 #include "sim/demo_gateways.h"
 #include "sim/simulator.h"
+#include "res/version.h"
 
 namespace {
 
@@ -26,31 +26,15 @@ volatile std::sig_atomic_t stopRequested = 0;
 
 extern "C" void OnStopSignal(int) { stopRequested = 1; }
 
-constexpr const char* kHelp = R"(Usage: kvr-gateway-sim [OPTIONS]
-
-Simulated KVR-640Slim gateways. Each gateway serves the configuration
+constexpr const char* kDescription = R"(Simulated KVR-640Slim gateways. Each gateway serves the configuration
 protocol on TCP port 18801 of its own address (127.0.0.x unless given; any
 address assigned to this machine or namespace will do); all of them answer
 discovery requests on UDP port 18801. Run it inside a private
 network namespace (scripts/netns-run) so that broadcasts stay on the machine.
 Prints "ready" once every gateway listens, then runs until SIGINT or SIGTERM.
+)";
 
-Options:
-  --count N           N plain gateways without passwords on 127.0.0.2 upward
-  --first-address A   (before --count) the plain gateways start at A instead
-  --demo              the four demo gateways (plain; with passwords; another
-                      model; remote configuration forbidden), reporting their
-                      addresses to 127.0.0.1:16800 every 5 s
-  --config FILE       the gateways described in FILE (format below)
-  --random-delay      every gateway answers discovery after 0-20 ms at random
-  --report H:P:S      (with --count) send IP-address reports to H:P every S s
-  --loopback-only     without a private namespace: hear discovery only on
-                      127.255.255.255 and the gateways' own addresses, and
-                      answer only loopback senders
-  --discovery-port P  UDP port of the discovery responder (default 18801)
-  --help              this text
-
-Configuration file: one gateway per line of blank-separated key=value pairs;
+constexpr const char* kFooter = R"(Configuration file: one gateway per line of blank-separated key=value pairs;
 '#' starts a comment. Keys (texts in UTF-8, without blanks):
   name=TEXT                 network name, at most 20 GBK bytes
   ip=A.B.C.D                its address (default 127.0.0.2 upward)
@@ -102,59 +86,91 @@ int main(int argc, char** argv) {
     bool randomDelay = false;
     std::uint32_t firstAddress = 0x7F000002u;
     std::optional<GatewayConfig> reportSettings;
-    for (int i = 1; i < argc; ++i) {
-        const std::string arg = argv[i];
-        auto next = [&]() -> const char* { return i + 1 < argc ? argv[++i] : nullptr; };
-        if (arg == "--help" || arg == "-h") {
-            std::fputs(kHelp, stdout);
-            return 0;
-        } else if (arg == "--count") {
-            const char* value = next();
-            const int count = value ? std::atoi(value) : 0;
-            if (count < 1 || count > 60000) return Fail("--count needs a number from 1 to 60000");
-            auto plain = kvr::sim::Simulator::PlainGateways(count, firstAddress);
-            gateways.insert(gateways.end(), plain.begin(), plain.end());
-        } else if (arg == "--first-address") {
-            const char* value = next();
-            const auto address = value ? kvr::ParseDottedAddress(value) : std::nullopt;
-            if (!address || *address == 0) return Fail("--first-address needs an IPv4 address");
-            firstAddress = *address;
-        } else if (arg == "--demo") {
-            demo = true;
-            auto set = kvr::sim::DemoGateways();
-            gateways.insert(gateways.end(), set.begin(), set.end());
-        } else if (arg == "--config") {
-            const char* path = next();
-            if (path == nullptr) return Fail("--config needs a file name");
-            std::ifstream file(path, std::ios::binary);
-            if (!file) return Fail(std::string("cannot open ") + path);
-            std::ostringstream text;
-            text << file.rdbuf();
-            std::string error;
-            auto parsed = kvr::sim::ParseConfigText(text.str(), &error);
-            if (!parsed) return Fail(std::string(path) + ": " + error);
-            gateways.insert(gateways.end(), parsed->begin(), parsed->end());
-        } else if (arg == "--random-delay") {
-            randomDelay = true;
-        } else if (arg == "--report") {
-            const char* value = next();
-            GatewayConfig parsed;
-            std::string error;
-            if (value == nullptr ||
-                !kvr::sim::ParseGatewayLine(std::string("report=") + value, 0, &parsed, &error)) {
-                return Fail("--report needs 127.x.x.x:PORT:SECONDS");
-            }
-            reportSettings = parsed;
-        } else if (arg == "--loopback-only") {
-            options.loopbackOnly = true;
-        } else if (arg == "--discovery-port") {
-            const char* value = next();
-            const int port = value ? std::atoi(value) : 0;
-            if (port < 1 || port > 65535) return Fail("--discovery-port needs a port number");
-            options.discoveryPort = static_cast<std::uint16_t>(port);
-        } else {
-            return Fail("unknown option " + arg + " (see --help)");
-        }
+
+    // The gateways are added in the order their options stand, each --count
+    // from the --first-address before it: the options act as they are parsed.
+    CLI::App program(kDescription, "kvr-gateway-sim");
+    program.footer(kFooter);
+    program.option_defaults()->disable_flag_override();
+    program.set_help_flag("-h,--help", "this text");
+    program.set_version_flag("--version", std::string("kvr-gateway-sim ") + kvr::kVersion,
+                             "print the version and exit");
+    const CLI::Validator ipv4(
+        [](const std::string& text) {
+            const auto address = kvr::ParseDottedAddress(text);
+            return address && *address != 0 ? std::string() : "needs an IPv4 address";
+        },
+        "A.B.C.D");
+    program
+        .add_option_function<int>(
+            "--count",
+            [&](int count) {
+                auto plain = kvr::sim::Simulator::PlainGateways(count, firstAddress);
+                gateways.insert(gateways.end(), plain.begin(), plain.end());
+            },
+            "N plain gateways without passwords on 127.0.0.2 upward")
+        ->type_name("N")
+        ->check(CLI::Range(1, 60000))
+        ->trigger_on_parse();
+    program
+        .add_option_function<std::string>(
+            "--first-address", [&](const std::string& text) { firstAddress = *kvr::ParseDottedAddress(text); },
+            "(before --count) the plain gateways start at A instead")
+        ->type_name("A")
+        ->check(ipv4)
+        ->trigger_on_parse();
+    program
+        .add_flag_callback(
+            "--demo",
+            [&] {
+                demo = true;
+                auto set = kvr::sim::DemoGateways();
+                gateways.insert(gateways.end(), set.begin(), set.end());
+            },
+            "the four demo gateways (plain; with passwords; another model; remote configuration "
+            "forbidden), reporting their addresses to 127.0.0.1:16800 every 5 s")
+        ->trigger_on_parse();
+    program
+        .add_option_function<std::string>(
+            "--config",
+            [&](const std::string& path) {
+                std::ifstream file(path, std::ios::binary);
+                if (!file) throw CLI::ValidationError("--config", "cannot open " + path);
+                std::ostringstream text;
+                text << file.rdbuf();
+                std::string error;
+                auto parsed = kvr::sim::ParseConfigText(text.str(), &error);
+                if (!parsed) throw CLI::ValidationError("--config", path + ": " + error);
+                gateways.insert(gateways.end(), parsed->begin(), parsed->end());
+            },
+            "the gateways described in FILE (format below)")
+        ->type_name("FILE")
+        ->trigger_on_parse();
+    program.add_flag("--random-delay", randomDelay, "every gateway answers discovery after 0-20 ms at random");
+    program
+        .add_option_function<std::string>(
+            "--report",
+            [&](const std::string& value) {
+                GatewayConfig parsed;
+                std::string error;
+                if (!kvr::sim::ParseGatewayLine("report=" + value, 0, &parsed, &error)) {
+                    throw CLI::ValidationError("--report", "needs 127.x.x.x:PORT:SECONDS");
+                }
+                reportSettings = parsed;
+            },
+            "(with --count) send IP-address reports to H:P every S s")
+        ->type_name("H:P:S");
+    program.add_flag("--loopback-only", options.loopbackOnly,
+                     "without a private namespace: hear discovery only on 127.255.255.255 and the "
+                     "gateways' own addresses, and answer only loopback senders");
+    program.add_option("--discovery-port", options.discoveryPort, "UDP port of the discovery responder (default 18801)")
+        ->type_name("P")
+        ->check(CLI::Range(1, 65535));
+    try {
+        program.parse(argc, argv);
+    } catch (const CLI::ParseError& error) {
+        if (error.get_exit_code() == static_cast<int>(CLI::ExitCodes::Success)) return program.exit(error);
+        return Fail(std::string(error.what()) + " (see --help)");
     }
     if (gateways.empty()) return Fail("no gateways: use --count N, --demo or --config FILE");
     for (GatewayConfig& config : gateways) {

@@ -26,6 +26,7 @@
 #include <set>
 
 #include "app/about_dialog.h"
+#include "res/version.h"
 #include "app/config_file_dialogs.h"
 #include "app/address_search_dialog.h"
 #include "app/configuration_type_dialog.h"
@@ -174,6 +175,11 @@ TEST_P(Languages, MainWindowAndDialogs) {
 
     AboutDialog about;
     CheckWindow(about, GetParam());
+    // The version it names is the program's own.
+    QStringList shown;
+    for (const QLabel* label : about.findChildren<QLabel*>()) shown << label->text();
+    EXPECT_TRUE(shown.contains(Tr(text::kAboutVersion).arg(QString::fromUtf8(kVersion)))) << shown.join('|').toStdString();
+    EXPECT_NE(shown.join('|').indexOf(QString::fromUtf8(kVersion)), -1);
     AddressSearchDialog address;
     CheckWindow(address, GetParam());
     ConfigurationTypeDialog type;
