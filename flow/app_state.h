@@ -32,6 +32,9 @@ struct AppState {
     std::string storedPassword;   // last password sent, re-sent by the write
     FileLabels fileLabels = InterfaceFileLabels();  // password labels the *.inf writer puts
     proto::ExchangeTimeouts exchangeTimeouts;     // bounds of every TCP exchange
+    // Before "下载": read what the gateway holds and show what the write
+    // changes. On by default; the window remembers the user's choice.
+    bool previewBeforeWrite = true;
 
     // The password-verified flag of |mode|.
     bool& PasswordVerified(ConfigurationMode mode) {
