@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QAction>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
@@ -16,6 +18,7 @@
 #include "app/about_dialog.h"
 #include "app/interface_language.h"
 #include "app/adapter_choice_setting.h"
+#include "app/preview_setting.h"
 #include "flow/device_selection.h"
 #include "widgets/list_columns.h"
 #include "widgets/qt_text.h"
@@ -104,12 +107,24 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     const std::string_view aboutUtf8 = StringResourceUtf8(text::kStrAboutMenu);
     const QString aboutText =
         QString::fromUtf8(aboutUtf8.data(), static_cast<qsizetype>(aboutUtf8.size()));
+    QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
     if (!aboutText.isEmpty()) {
-        QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
         QAction* about = menu->addAction(aboutText);
         about->setObjectName(QStringLiteral("aboutAction"));
         connect(about, &QAction::triggered, this, &MainWindow::OnAbout);
     }
+    // Whether "下载" first shows what it changes; the preview dialog's own box
+    // may have turned it off since the menu was last open.
+    previewAction_ = menu->addAction(Tr(text::kPreviewSetting));
+    previewAction_->setObjectName(QStringLiteral("previewAction"));
+    previewAction_->setCheckable(true);
+    previewAction_->setChecked(state_.previewBeforeWrite);
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { previewAction_->setChecked(state_.previewBeforeWrite); });
+    connect(previewAction_, &QAction::triggered, this, [this](bool checked) {
+        state_.previewBeforeWrite = checked;
+        SavePreviewSetting(checked);
+    });
     AddLanguageMenu(*menuBar, this);
 
     // The adapter the broadcast search goes through, above the list.
