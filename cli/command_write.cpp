@@ -4,6 +4,7 @@
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/gateway_changes.h"
 #include "cli/gateway_command.h"
 #include "cli/terminal_text.h"
 #include "flow/authenticate.h"
@@ -26,6 +27,8 @@ constexpr const char* kHelp =
     "  --password-stdin   read the gateway password from the first line of\n"
     "                     standard input (needed when the gateway has one)\n"
     "  --reset            after a confirmed write, reset the gateway remotely\n"
+    "  --dry-run          write nothing: read each gateway and print what the\n"
+    "                     write would change (as diff does); no reset\n"
     "  --from FILE        gateway addresses, one a line ('#' starts a comment;\n"
     "                     - reads them from standard input)\n"
     "  -j, --jobs N       gateways worked on at once (1-64, default 16)\n"
@@ -33,10 +36,17 @@ constexpr const char* kHelp =
     "\n"
     "One result line per gateway: ADDRESS ok, or ADDRESS failed STEP MESSAGE;\n"
     "a failure does not stop the other gateways.\n"
-    "Exit status: 0 all written, 1 any gateway failed, 2 bad usage.\n";
+    "Exit status: 0 all written (with --dry-run: all read), 1 any gateway failed,\n"
+    "2 bad usage.\n";
 
-GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, bool reset,
+GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, bool reset, bool dryRun,
                        const std::optional<std::string>& password, proto::AtAddressSearcher& searcher) {
+    if (dryRun) {
+        if (const OperationOutcome writable = CheckWritable(*opened.configuration); !writable.ok()) {
+            return FailureOf(address, writable, "write", "the configuration cannot be written");
+        }
+        return ChangesOnGateway(address, opened.mode, *opened.configuration, password, searcher).result;
+    }
     std::string problem;
     const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
@@ -87,7 +97,9 @@ GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, boo
 
 int RunWrite(const Words& args) {
     const auto arguments = ParseOrComplain(
-        "write", args, {{"reset", '\0', false}, kPasswordStdinOption, kFromOption, kJobsOption, kJsonOption});
+        "write", args,
+        {{"reset", '\0', false}, {"dry-run", '\0', false}, kPasswordStdinOption, kFromOption, kJobsOption,
+         kJsonOption});
     if (!arguments) return kExitBadUsage;
     if (arguments->Has("help")) {
         PrintOut(kHelp);
@@ -114,10 +126,11 @@ int RunWrite(const Words& args) {
         return kExitOperationFailed;
     }
     const bool reset = arguments->Has("reset");
+    const bool dryRun = arguments->Has("dry-run");
 
     proto::AtAddressSearcher searcher;
     return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
-        return WriteOne(address, opened, reset, setup->password, searcher);
+        return WriteOne(address, opened, reset, dryRun, setup->password, searcher);
     });
 }
 

@@ -15,5 +15,6 @@ int RunWrite(const Words& args);
 int RunReset(const Words& args);
 int RunListen(const Words& args);
 int RunInf(const Words& args);
+int RunDiff(const Words& args);
 
 }  // namespace kvr::cli

@@ -24,6 +24,7 @@ constexpr Command kCommands[] = {
     {"discover", "search for gateways (broadcast, or --at one address)", kvr::cli::RunDiscover},
     {"read", "read gateway configurations; print them or save *.inf files", kvr::cli::RunRead},
     {"write", "write an *.inf file to gateways, optionally --reset them", kvr::cli::RunWrite},
+    {"diff", "show what writing an *.inf file would change on a gateway", kvr::cli::RunDiff},
     {"reset", "reset gateways remotely", kvr::cli::RunReset},
     {"listen", "print the IP address reports of gateways", kvr::cli::RunListen},
     {"inf", "show an *.inf file, or create a new one", kvr::cli::RunInf},
@@ -47,7 +48,8 @@ std::string Help() {
         "the language of headings and messages (default: Chinese when LC_ALL,\n"
         "LC_MESSAGES or LANG starts with zh, else English). Passwords are read\n"
         "from standard input (--password-stdin), never from the command line.\n"
-        "Exit status: 0 success, 1 an operation failed, 2 bad usage.\n";
+        "Exit status: 0 success, 1 an operation failed, 2 bad usage (diff: 0 equal,\n"
+        "1 different, 2 bad usage, 3 not compared).\n";
     return text;
 }
 
