@@ -5,7 +5,9 @@
 # what the write would change is shot (it is then cancelled: nothing is
 # written). Runs under a virtual X server inside a private network namespace;
 # needs build/bin/ built.
-#   scripts/preview-screenshot.sh [OUT.png] [LANG]   (default docs/changes-preview.png, zh)
+#   scripts/preview-screenshot.sh [OUT.png]   (default docs/changes-preview.png)
+# The clicks are placed for the Chinese main window's layout; look at the
+# picture after a change of that layout.
 set -eu
 cd "$(dirname "$0")/.."
 if [ "${KVR_PRIVATE_NETNS:-}" != 1 ]; then
@@ -18,7 +20,7 @@ if [ "${KVR_PRIVATE_NETNS:-}" != 1 ]; then
     exec scripts/netns-run "$0" "$@"
 fi
 out=${1:-docs/changes-preview.png}
-case ${2:-zh} in zh) locale=zh_CN.UTF-8 ;; *) locale=en_US.UTF-8 ;; esac
+locale=zh_CN.UTF-8
 display=:$((150 + $$ % 100))
 Xvfb "$display" -screen 0 1024x700x24 -nolisten tcp >/dev/null 2>&1 &
 xvfb=$!
