@@ -1,16 +1,21 @@
 // The preview of a write in the window: ChangesDialog with a list of changes
 // and with nothing to change, through QtUserInterface::ConfirmChanges; the
-// question after a failed preview.
+// question after a failed preview; the setting that turns the preview off,
+// from the dialog's box and from the main window's menu entry.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTemporaryDir>
 
 #include "app/changes_dialog.h"
+#include "app/main_window.h"
+#include "app/preview_setting.h"
 #include "app/qt_user_interface.h"
 #include "gui/support/when_modal.h"
 #include "res/text_ids.h"
@@ -100,6 +105,47 @@ TEST(ChangesDialogTest, FailedPreviewSaysWhyAndWritesOnlyWhenAsked) {
         });
         EXPECT_EQ(ui.ConfirmWriteWithoutPreview(text::kReadNotConnected), writeAnyway);
     }
+}
+
+class PreviewSettingTest : public ::testing::Test {
+protected:
+    // The remembered choice goes to a settings file of this test alone.
+    void SetUp() override {
+        ASSERT_TRUE(configHome_.isValid());
+        qputenv("XDG_CONFIG_HOME", configHome_.path().toUtf8());
+    }
+    void TearDown() override { qunsetenv("XDG_CONFIG_HOME"); }
+
+    QTemporaryDir configHome_;
+    AppState state;
+    QtUserInterface ui{state};
+};
+
+TEST_F(PreviewSettingTest, OnByDefaultAndTurnedOffByTheDialogsBox) {
+    EXPECT_TRUE(LoadPreviewSetting());
+    WhenModal<ChangesDialog>([](ChangesDialog* dialog) {
+        dialog->previewBox()->setChecked(false);
+        dialog->writeButton()->click();
+    });
+    const ChangesAnswer answer = ui.ConfirmChanges(SomeChanges());
+    EXPECT_TRUE(answer.write);
+    EXPECT_FALSE(answer.previewNextTime);
+    EXPECT_FALSE(LoadPreviewSetting());
+}
+
+TEST_F(PreviewSettingTest, MenuEntryShowsAndSwitchesTheSetting) {
+    MainWindow window(state, ui);
+    QAction* entry = window.previewAction();
+    ASSERT_NE(entry, nullptr);
+    EXPECT_TRUE(entry->isCheckable());
+    EXPECT_TRUE(entry->isChecked());
+    EXPECT_EQ(entry->text(), "写入前显示更改");
+    entry->trigger();  // off
+    EXPECT_FALSE(state.previewBeforeWrite);
+    EXPECT_FALSE(LoadPreviewSetting());
+    entry->trigger();  // on again
+    EXPECT_TRUE(state.previewBeforeWrite);
+    EXPECT_TRUE(LoadPreviewSetting());
 }
 
 }  // namespace
