@@ -6,6 +6,7 @@
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
 #include "app/application.h"
+#include "app/user_settings.h"
 #include "res/version.h"
 
 int main(int argc, char** argv) {
@@ -17,6 +18,7 @@ int main(int argc, char** argv) {
     }
     kvr::Application app(argc, argv);
     kvr::AppState state;
+    state.previewBeforeWrite = kvr::settings::LoadPreviewBeforeWrite();
     kvr::QtUserInterface ui(state);
     kvr::MainWindow window(state, ui);
     window.show();

@@ -1,17 +1,17 @@
 #include "app/main_window.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <algorithm>
-
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/about_dialog.h"
 #include "app/diagnostic_log.h"
@@ -104,16 +104,28 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     // The About entry and the diagnostic log live in an application menu of
     // their own.
     auto* menuBar = new QMenuBar(this);
-    QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
     const std::string_view aboutUtf8 = StringResourceUtf8(text::kStrAboutMenu);
     const QString aboutText =
         QString::fromUtf8(aboutUtf8.data(), static_cast<qsizetype>(aboutUtf8.size()));
+    QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
     if (!aboutText.isEmpty()) {
         QAction* about = menu->addAction(aboutText);
         about->setObjectName(QStringLiteral("aboutAction"));
         connect(about, &QAction::triggered, this, &MainWindow::OnAbout);
     }
     AddDiagnosticLogAction(*menu, state_, this);
+    // Whether "下载" first shows what it changes; the preview dialog's own box
+    // may have turned it off since the menu was last open.
+    previewAction_ = menu->addAction(Tr(text::kPreviewSetting));
+    previewAction_->setObjectName(QStringLiteral("previewAction"));
+    previewAction_->setCheckable(true);
+    previewAction_->setChecked(state_.previewBeforeWrite);
+    connect(menu, &QMenu::aboutToShow, this,
+            [this] { previewAction_->setChecked(state_.previewBeforeWrite); });
+    connect(previewAction_, &QAction::triggered, this, [this](bool checked) {
+        state_.previewBeforeWrite = checked;
+        settings::SavePreviewBeforeWrite(checked);
+    });
     AddLanguageMenu(*menuBar, this);
 
     // The adapter the broadcast search goes through, above the list.

@@ -11,6 +11,7 @@
 
 #include "flow/app_state.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
@@ -39,6 +40,8 @@ public:
     QPushButton* saveButton() const { return saveButton_; }
     QPushButton* exitButton() const { return exitButton_; }
     QLabel* busyNote() const { return busyNote_; }
+    // The checkable menu entry "写入前显示更改".
+    QAction* previewAction() const { return previewAction_; }
 
     // The row highlighted in the list, or -1.
     int SelectedRow() const;
@@ -96,6 +99,7 @@ private:
     QPushButton* saveButton_ = nullptr;
     QPushButton* exitButton_ = nullptr;
     QLabel* busyNote_ = nullptr;
+    QAction* previewAction_ = nullptr;
     std::vector<std::pair<QPointer<QPushButton>, bool>> idleButtonStates_;
 };
 

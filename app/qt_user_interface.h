@@ -40,6 +40,8 @@ public:
     bool RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) override;
     bool ConfirmRemoteReset() override;
     std::optional<SaveOrDownload> ChooseSaveOrDownload(bool downloadAllowed) override;
+    ChangesAnswer ConfirmChanges(const ConfigurationChanges& changes) override;
+    bool ConfirmWriteWithoutPreview(TextId reason) override;
     bool AskSaveChangedConfiguration() override;
     std::optional<ConfigurationMode> ChooseConfigurationType() override;
     std::optional<std::string> ChooseSaveFileName() override;

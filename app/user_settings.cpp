@@ -20,6 +20,7 @@ const QString kDeviceListWidthsKey = QStringLiteral("mainWindow/deviceListColumn
 const QString kReportListWidthsKey = QStringLiteral("reportWindow/columnWidths");
 const QString kConfigFileFolderKey = QStringLiteral("files/lastFolder");
 const QString kListenerPortKey = QStringLiteral("reportWindow/listenerPort");
+const QString kPreviewKey = QStringLiteral("download/previewChanges");
 
 // Widths and window sides beyond this are no screen's.
 constexpr int kLargestSide = 16384;
@@ -69,6 +70,15 @@ QString LoadAdapterChoice() {
 }
 
 void SaveAdapterChoice(const QString& adapterName) { Store().setValue(kAdapterKey, adapterName); }
+
+bool LoadPreviewBeforeWrite() {
+    // Only a clear "false" turns the preview off; nonsense keeps it on.
+    return Store().value(kPreviewKey).toString().trimmed() != QStringLiteral("false");
+}
+
+void SavePreviewBeforeWrite(bool preview) {
+    Store().setValue(kPreviewKey, preview ? QStringLiteral("true") : QStringLiteral("false"));
+}
 
 std::optional<WindowPlacement> LoadMainWindowPlacement() {
     const QSettings store = Store();

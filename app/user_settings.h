@@ -26,6 +26,11 @@ void SaveLanguage(Language language);
 QString LoadAdapterChoice();
 void SaveAdapterChoice(const QString& adapterName);
 
+// Whether "下载" first shows what the write changes; on unless the user
+// turned it off (key "download/previewChanges").
+bool LoadPreviewBeforeWrite();
+void SavePreviewBeforeWrite(bool preview);
+
 // Where and how large the main window was (its normal geometry, without the
 // frame) and whether it was maximized.
 struct WindowPlacement {

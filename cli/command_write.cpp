@@ -5,6 +5,7 @@
 #include "cli/command_support.h"
 #include "cli/commands.h"
 #include "cli/exit_status.h"
+#include "cli/gateway_changes.h"
 #include "cli/gateway_command.h"
 #include "cli/terminal_text.h"
 #include "flow/authenticate.h"
@@ -26,11 +27,13 @@ constexpr const char* kDescription =
 constexpr const char* kFooter =
     "One result line per gateway: ADDRESS ok, or ADDRESS failed STEP MESSAGE;\n"
     "a failure does not stop the other gateways.\n"
-    "Exit status: 0 all written, 1 any gateway failed, 2 bad usage.\n";
+    "Exit status: 0 all written (with --dry-run: all read), 1 any gateway failed,\n"
+    "2 bad usage.\n";
 
 struct WriteOptions {
     std::vector<std::string> words;  // the addresses, then the file
     bool reset = false;
+    bool dryRun = false;
     GatewayOptions gateway;
 };
 
@@ -83,6 +86,18 @@ GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, boo
     return result;
 }
 
+// What the write would change on the gateway at |address|, read and compared
+// as diff does; nothing is written.
+GatewayResult DryRunOne(const std::string& address, const OpenedFile& opened,
+                        const std::optional<std::string>& password, proto::AtAddressSearcher& searcher,
+                        const proto::ExchangeTimeouts& timeouts) {
+    if (const OperationOutcome writable = CheckWritable(*opened.configuration); !writable.ok()) {
+        return FailureOf(address, writable, "write", "the configuration cannot be written");
+    }
+    return ChangesOnGateway(address, opened.mode, *opened.configuration, password, searcher, timeouts)
+        .result;
+}
+
 int RunWrite(const WriteOptions& options, const proto::ExchangeTimeouts& timeouts) {
     std::vector<std::string> addresses = options.words;
     if (addresses.empty()) return UsageError("write", "the configuration file is missing");
@@ -108,6 +123,7 @@ int RunWrite(const WriteOptions& options, const proto::ExchangeTimeouts& timeout
 
     proto::AtAddressSearcher searcher;
     return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
+        if (options.dryRun) return DryRunOne(address, opened, setup->password, searcher, timeouts);
         return WriteOne(address, opened, reset, setup->password, searcher, timeouts);
     });
 }
@@ -122,6 +138,9 @@ CommandRunner AddWriteCommand(CLI::App& program, const CommandContext& context) 
     // single positional only when told how many the list takes).
     command->add_option("IP...FILE.inf", options->words, "gateway addresses, then the configuration file");
     command->add_flag("--reset", options->reset, "after a confirmed write, reset the gateway remotely");
+    command->add_flag("--dry-run", options->dryRun,
+                      "write nothing: read each gateway and print what the write would change "
+                      "(as diff does); no reset");
     AddGatewayOptions(*command, options->gateway, /*withPassword=*/true);
     return [options, &context] { return RunWrite(*options, context.exchange); };
 }

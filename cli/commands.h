@@ -29,6 +29,7 @@ using CommandAdder = CommandRunner (*)(CLI::App& program, const CommandContext& 
 CommandRunner AddDiscoverCommand(CLI::App& program, const CommandContext& context);
 CommandRunner AddReadCommand(CLI::App& program, const CommandContext& context);
 CommandRunner AddWriteCommand(CLI::App& program, const CommandContext& context);
+CommandRunner AddDiffCommand(CLI::App& program, const CommandContext& context);
 CommandRunner AddResetCommand(CLI::App& program, const CommandContext& context);
 CommandRunner AddListenCommand(CLI::App& program, const CommandContext& context);
 CommandRunner AddInfCommand(CLI::App& program, const CommandContext& context);

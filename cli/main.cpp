@@ -23,7 +23,8 @@ namespace {
 // The commands, in the order --help lists them.
 constexpr kvr::cli::CommandAdder kCommands[] = {
     kvr::cli::AddDiscoverCommand, kvr::cli::AddReadCommand,   kvr::cli::AddWriteCommand,
-    kvr::cli::AddResetCommand,    kvr::cli::AddListenCommand, kvr::cli::AddInfCommand,
+    kvr::cli::AddDiffCommand,     kvr::cli::AddResetCommand,  kvr::cli::AddListenCommand,
+    kvr::cli::AddInfCommand,
 };
 
 constexpr const char* kUsage = "usage: kvr-508-cli [--lang zh|en] [--trace FILE] COMMAND [ARGUMENTS...]\n";
@@ -33,7 +34,8 @@ constexpr const char* kFooter =
     "also follow the command. Without --lang, the language is Chinese when\n"
     "LC_ALL, LC_MESSAGES or LANG starts with zh, else English. Passwords are read\n"
     "from standard input (--password-stdin), never from the command line.\n"
-    "Exit status: 0 success, 1 an operation failed, 2 bad usage.\n";
+    "Exit status: 0 success, 1 an operation failed, 2 bad usage (diff: 0 equal,\n"
+    "1 different, 2 bad usage, 3 not compared).\n";
 
 }  // namespace
 

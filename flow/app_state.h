@@ -36,6 +36,9 @@ struct AppState {
     // The diagnostic log while it is on: every exchange records its frames
     // there (exchangeTimeouts.trace points to it).
     std::unique_ptr<proto::FrameTrace> frameTrace;
+    // Before "下载": read what the gateway holds and show what the write
+    // changes. On by default; the window remembers the user's choice.
+    bool previewBeforeWrite = true;
 
     // The password-verified flag of |mode|.
     bool& PasswordVerified(ConfigurationMode mode) {

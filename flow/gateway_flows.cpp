@@ -6,6 +6,7 @@
 #include "flow/read_configuration.h"
 #include "flow/reset_gateway.h"
 #include "flow/write_configuration.h"
+#include "flow/write_preview.h"
 #include "res/text_ids.h"
 
 namespace kvr {
@@ -67,11 +68,18 @@ bool DownloadWorkingConfiguration(AppState& state, UserInterface& ui) {
         return false;
     }
     const ConfigurationMode mode = state.configMode;
+    bool passwordStored = WasReadFromGateway(state);
+    if (state.previewBeforeWrite) {
+        const PreviewDecision preview = PreviewWrite(state, ui, passwordStored);
+        if (!preview.write) return false;
+        passwordStored = passwordStored || preview.passwordTyped;
+    }
+    // The write on a fresh connection with its own password exchange.
     net::Socket connection;
     if (state.PasswordVerified(mode)) {
         std::optional<net::Socket> accepted =
-            WasReadFromGateway(state) ? SendStoredPassword(state, ui, mode)
-                                      : PromptForPassword(state, ui, state.selectedAddress, mode);
+            passwordStored ? SendStoredPassword(state, ui, mode)
+                           : PromptForPassword(state, ui, state.selectedAddress, mode);
         if (!accepted) return false;
         connection = std::move(*accepted);
     }

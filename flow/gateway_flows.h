@@ -30,8 +30,11 @@ void EditGatewayConfiguration(AppState& state, UserInterface& ui, ConfigurationM
 // "下载": writes the working configuration in the configuration mode to the
 // selected address, authenticating first when the mode is protected: the
 // stored password again when the configuration was read from the gateway in
-// this run, the prompt otherwise. After a confirmed write it offers the
-// remote reset. True when the gateway confirmed the write.
+// this run, the prompt otherwise. With the preview on (AppState), the
+// gateway's configuration is read first and the changes shown; nothing is
+// written unless the user confirms (see PreviewWrite). After a confirmed
+// write it offers the remote reset. True when the gateway confirmed the
+// write.
 bool DownloadWorkingConfiguration(AppState& state, UserInterface& ui);
 
 enum class ResetResult {

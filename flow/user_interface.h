@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include "flow/configuration_changes.h"
 #include "flow/configuration_mode.h"
 #include "flow/operation_outcome.h"
 #include "res/text_table.h"
@@ -28,6 +29,12 @@ struct StepNote {
     TextId text = kNoMessage;
     std::string address;
     bool cancellable = true;
+};
+
+// The answer to the preview of a write.
+struct ChangesAnswer {
+    bool write = false;            // "写入" (or "仍然写入" when nothing differs)
+    bool previewNextTime = true;   // the dialog's box "写入前显示更改" stayed checked
 };
 
 class UserInterface {
@@ -60,6 +67,17 @@ public:
     // The save-or-download choice; nullopt when cancelled. The download
     // choices are offered only when |downloadAllowed|.
     virtual std::optional<SaveOrDownload> ChooseSaveOrDownload(bool downloadAllowed) = 0;
+
+    // The preview of a write, titled "这些设置将被更改": the differences
+    // between the gateway's configuration and the one about to be written.
+    // When |changes| is empty it says that nothing would change and offers
+    // "仍然写入". The default answer writes nothing.
+    virtual ChangesAnswer ConfirmChanges(const ConfigurationChanges& changes) = 0;
+
+    // The preview's read failed (|reason|: the text of its failure, or
+    // kNoMessage): true when the user writes anyway, false to cancel (the
+    // default).
+    virtual bool ConfirmWriteWithoutPreview(TextId reason) = 0;
 
     // "配置已更改，是否保存配置？": true for yes.
     virtual bool AskSaveChangedConfiguration() = 0;

@@ -272,4 +272,26 @@ inline constexpr TextId kDiagnosticLogNotWritable = 21004; // "无法写入诊�
 inline constexpr TextId kBusyWaitCancel = 23001;         // "取消"
 inline constexpr TextId kCancellingNote = 23002;         // "正在取消…"
 
+// Preview of a write: the comparison's texts, the dialog, the setting.
+inline constexpr TextId kReportPortLabel = 20001;        // "端口": the report port, by its own name
+inline constexpr TextId kBoxChecked = 20002;             // "选中": a check box's value
+inline constexpr TextId kBoxNotChecked = 20003;          // "未选中"
+inline constexpr TextId kPasswordChanged = 20004;        // "已更改": all that is said of a password
+inline constexpr TextId kNotInUse = 20005;               // "（未使用）": a field the other mode leaves out
+inline constexpr TextId kChangesTitle = 20006;           // "这些设置将被更改"
+inline constexpr TextId kChangesPageColumn = 20007;      // "页面"
+inline constexpr TextId kChangesSettingColumn = 20008;   // "设置"
+inline constexpr TextId kChangesNowColumn = 20009;       // "当前值"
+inline constexpr TextId kChangesToWriteColumn = 20010;   // "将写入的值"
+inline constexpr TextId kChangesWrite = 20011;           // "写入"
+inline constexpr TextId kChangesCancel = 20012;          // "取消"
+inline constexpr TextId kNothingToChange = 20013;        // "…没有需要更改的内容。"
+inline constexpr TextId kWriteAnyway = 20014;            // "仍然写入"
+inline constexpr TextId kPreviewReadFailed = 20015;      // "无法读取网关当前的配置…"
+inline constexpr TextId kPreviewSetting = 20016;         // "写入前显示更改"
+inline constexpr TextId kReadingCurrentNote = 20017;     // "Reading the current configuration of %1…"
+inline constexpr TextId kBootpMethod = 20018;            // "BOOTP": IP configuration method 2
+inline constexpr TextId kNoDifferences = 20019;          // "没有差异"
+inline constexpr TextId kChangesHeading = 20020;         // "更改": heading of the printed list
+
 }  // namespace kvr::text

@@ -1,8 +1,8 @@
 // The whole road of a configuration edit through the real main window and
 // its dialogs, against simulated gateways on loopback (in the private
 // network namespace): search, row click, configuration button, password,
-// an edit on every page, OK, "下载", reset; then the block the gateway
-// stored. And a configuration made with New, saved, opened again and
+// an edit on every page, OK, "下载", the changes it makes, reset; then the
+// block the gateway stored. And a configuration made with New, saved, opened again and
 // downloaded to a gateway that asks for its password.
 #include <gtest/gtest.h>
 
@@ -19,6 +19,7 @@
 #include <QTest>
 #include <filesystem>
 
+#include "app/changes_dialog.h"
 #include "app/configuration_type_dialog.h"
 #include "widgets/ip_address_edit.h"
 #include "app/save_or_download_dialog.h"
@@ -168,10 +169,16 @@ protected:
         }
         EXPECT_EQ(sheet->tabs()->currentIndex(), mode == kBackgroundMode ? 3 : 2);
 
-        WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* choice) {
+        WhenModal<SaveOrDownloadDialog>([mode](SaveOrDownloadDialog* choice) {
             choice->downloadRadio()->click();
-            WhenModal<RemoteResetDialog>(
-                [](RemoteResetDialog* reset) { reset->resetButton()->click(); });
+            WhenModal<ChangesDialog>([mode](ChangesDialog* changes) {
+                // The mask, the user password and the report at least.
+                ASSERT_NE(changes->changesTable(), nullptr);
+                EXPECT_GE(changes->changesTable()->rowCount(), mode == kBackgroundMode ? 6 : 4);
+                WhenModal<RemoteResetDialog>(
+                    [](RemoteResetDialog* reset) { reset->resetButton()->click(); });
+                changes->writeButton()->click();
+            });
             choice->okButton()->click();
         });
         sheet->okButton()->click();
@@ -197,7 +204,7 @@ TEST_F(EditingRoadTest, UserConfigurationAlongTheWholeRoad) {
     EXPECT_TRUE(sheetSeen);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
     sim::Gateway& gateway = simulator_.gateway(0);
-    EXPECT_EQ(gateway.RequestCount(proto::READ_CMD_USER), 1);
+    EXPECT_EQ(gateway.RequestCount(proto::READ_CMD_USER), 2);  // the sheet's read and the preview's
     EXPECT_EQ(gateway.RequestCount(proto::WRITE_CMD_USER), 1);
     EXPECT_EQ(gateway.RequestCount(proto::RESET_CMD), 1);
 
@@ -225,7 +232,7 @@ TEST_F(EditingRoadTest, BackgroundConfigurationAlongTheWholeRoad) {
     EXPECT_TRUE(sheetSeen);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
     sim::Gateway& gateway = simulator_.gateway(0);
-    EXPECT_EQ(gateway.RequestCount(proto::READ_CMD_BACKGROUND), 1);
+    EXPECT_EQ(gateway.RequestCount(proto::READ_CMD_BACKGROUND), 2);  // the sheet's and the preview's
     EXPECT_EQ(gateway.RequestCount(proto::WRITE_CMD_BACKGROUND), 1);
     EXPECT_EQ(gateway.RequestCount(proto::RESET_CMD), 1);
 
@@ -290,7 +297,10 @@ TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
             AnswerPassword(kUserPassword);
             WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* choice) {
                 choice->downloadRadio()->click();
-                WhenModal<RemoteResetDialog>([](RemoteResetDialog* reset) { reset->reject(); });
+                WhenModal<ChangesDialog>([](ChangesDialog* changes) {
+                    WhenModal<RemoteResetDialog>([](RemoteResetDialog* reset) { reset->reject(); });
+                    changes->writeButton()->click();
+                });
                 choice->okButton()->click();
             });
             sheet->okButton()->click();
@@ -302,7 +312,9 @@ TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
     EXPECT_TRUE(sheetSeen);
     EXPECT_TRUE(messages_.texts.isEmpty()) << messages_.texts.join('|').toStdString();
     sim::Gateway& gateway = simulator_.gateway(0);
-    EXPECT_EQ(gateway.RequestCount(proto::PWD_CMD_USER), 1);
+    // One prompt: the preview's exchange, then the stored password again for the write.
+    EXPECT_EQ(gateway.RequestCount(proto::PWD_CMD_USER), 2);
+    EXPECT_EQ(gateway.RequestCount(proto::READ_CMD_USER), 1);
     EXPECT_EQ(gateway.RequestCount(proto::WRITE_CMD_USER), 1);
     EXPECT_EQ(gateway.RequestCount(proto::RESET_CMD), 0);  // reset declined
     const auto stored = StoredConfiguration(kUserMode);

@@ -96,9 +96,12 @@ protected:
         return config;
     }
 
+    // The write tests here check the write alone: the preview before it,
+    // on by default, has tests of its own (test_write_preview.cpp).
     AppState state = [] {
         AppState shortened;
         shortened.exchangeTimeouts = kShortTimeouts;
+        shortened.previewBeforeWrite = false;
         return shortened;
     }();
     ScriptedUserInterface ui;

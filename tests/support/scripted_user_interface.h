@@ -51,6 +51,8 @@ public:
     Answers<bool> reset;                             // true for OK
     Answers<std::optional<SaveOrDownload>> saveOrDownload;  // nullopt cancels
     Answers<bool> saveChanged;                       // "配置已更改，是否保存配置？": true for yes
+    Answers<ChangesAnswer> changes;                  // the preview of a write
+    Answers<bool> writeWithoutPreview;               // after a failed preview: true writes
     Answers<std::optional<ConfigurationMode>> configurationType;  // nullopt cancels
     Answers<std::optional<std::string>> saveFileName;  // nullopt cancels
     Answers<std::optional<std::string>> openFileName;  // nullopt cancels
@@ -62,7 +64,8 @@ public:
 
     // Every message and question in order: "message:<id>", "password" (one per
     // prompt), "reset", "choice:download" / "choice:save-only", "changed",
-    // "type", "save-dialog", "open-dialog", "sheet". RunBlocking is counted
+    // "type", "save-dialog", "open-dialog", "sheet", "changes" (a preview),
+    // "no-preview" (the question after a failed preview). RunBlocking is counted
     // only: it is how a step runs, not something the user sees.
     std::vector<std::string> events;
 
@@ -72,6 +75,8 @@ public:
     int saveOrDownloadAsked = 0;
     std::vector<bool> downloadAllowedSeen;  // what each save-or-download choice offered
     int saveChangedAsked = 0;
+    std::vector<ConfigurationChanges> changesShown;  // what each preview listed
+    std::vector<TextId> previewFailures;             // the reason of each failed preview
     int configurationTypeAsked = 0;
     int saveFileAsked = 0;
     int openFileAsked = 0;
@@ -114,6 +119,18 @@ public:
         downloadAllowedSeen.push_back(downloadAllowed);
         events.push_back(std::string("choice:") + (downloadAllowed ? "download" : "save-only"));
         return saveOrDownload.Next();
+    }
+
+    ChangesAnswer ConfirmChanges(const ConfigurationChanges& shown) override {
+        changesShown.push_back(shown);
+        events.push_back("changes");
+        return changes.Next();
+    }
+
+    bool ConfirmWriteWithoutPreview(TextId reason) override {
+        previewFailures.push_back(reason);
+        events.push_back("no-preview");
+        return writeWithoutPreview.Next();
     }
 
     bool AskSaveChangedConfiguration() override {

@@ -1,0 +1,82 @@
+#include "flow/write_preview.h"
+
+#include "flow/authenticate.h"
+#include "flow/configuration_changes.h"
+#include "flow/gateway_facts.h"
+#include "flow/password_prompt.h"
+#include "flow/read_configuration.h"
+#include "res/text_ids.h"
+
+namespace kvr {
+namespace {
+
+// What the read needs to know of the download target: its record when the
+// device list still has one at that address, else what the working
+// configuration tells (a model the write accepts). The password flags are
+// not taken from here: the download follows the state's verified flags.
+GatewayFacts TargetFacts(const AppState& state) {
+    if (const CEquipment* selected = state.SelectedDevice();
+        selected != nullptr && selected->m_strIP == state.selectedAddress) {
+        return FactsOf(*selected);
+    }
+    for (const auto& record : state.devices) {
+        if (record && record->m_strIP == state.selectedAddress) return FactsOf(*record);
+    }
+    GatewayFacts facts;
+    facts.address = state.selectedAddress;
+    facts.model = std::string(kProductName);
+    return facts;
+}
+
+}  // namespace
+
+PreviewDecision PreviewWrite(AppState& state, UserInterface& ui, bool passwordStored) {
+    const ConfigurationMode mode = state.configMode;
+    PreviewDecision decision;
+    net::Socket connection;
+    OperationOutcome failure;
+    if (state.PasswordVerified(mode)) {
+        if (passwordStored) {
+            Authentication sent;
+            ui.RunBlocking([&] {
+                sent = Authenticate(state.selectedAddress, mode, state.storedPassword,
+                                    text::kReauthNotConnected, state.exchangeTimeouts);
+            });
+            if (sent.outcome.ok()) {
+                connection = std::move(sent.connection);
+            } else {
+                failure = sent.outcome;
+            }
+        } else {
+            std::optional<net::Socket> accepted =
+                PromptForPassword(state, ui, state.selectedAddress, mode);
+            if (!accepted) return decision;  // its message, if any, was shown
+            connection = std::move(*accepted);
+            decision.passwordTyped = true;
+        }
+    }
+
+    ReadResult read;
+    if (failure.ok()) {
+        const GatewayFacts gateway = TargetFacts(state);
+        ui.RunBlocking(
+            [&] {
+                read = ReadConfiguration(gateway, mode, state.exchangeTimeouts,
+                                         std::move(connection));
+            },
+            StepNote{text::kReadingCurrentNote, state.selectedAddress});
+        failure = read.outcome;
+    }
+    if (!failure.ok() || !read.configuration || !state.configuration) {
+        decision.write = ui.ConfirmWriteWithoutPreview(failure.message);
+        return decision;
+    }
+
+    const ChangesAnswer answer =
+        ui.ConfirmChanges(CompareConfigurations(*read.configuration, *state.configuration, mode));
+    if (!answer.previewNextTime) state.previewBeforeWrite = false;
+    decision.write = answer.write;
+    return decision;
+}
+
+}  // namespace kvr
