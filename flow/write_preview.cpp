@@ -42,6 +42,7 @@ PreviewDecision PreviewWrite(AppState& state, UserInterface& ui, bool passwordSt
                 sent = Authenticate(state.selectedAddress, mode, state.storedPassword,
                                     text::kReauthNotConnected, state.exchangeTimeouts);
             });
+            if (state.exchangeTimeouts.Cancelled()) return decision;  // the user stopped it
             if (sent.outcome.ok()) {
                 connection = std::move(sent.connection);
             } else {
@@ -65,6 +66,8 @@ PreviewDecision PreviewWrite(AppState& state, UserInterface& ui, bool passwordSt
                                          std::move(connection));
             },
             StepNote{text::kReadingCurrentNote, state.selectedAddress});
+        // Stopped by the user: the download ends there, without a question.
+        if (state.exchangeTimeouts.Cancelled()) return decision;
         failure = read.outcome;
     }
     if (!failure.ok() || !read.configuration || !state.configuration) {

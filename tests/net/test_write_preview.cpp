@@ -5,6 +5,8 @@
 // without the preview, on a connection of its own.
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include <memory>
 
 #include "flow/device_selection.h"
@@ -147,6 +149,33 @@ TEST_F(WritePreview, FailedReadAsksWhetherToWriteAnyway) {
         EXPECT_TRUE(ui.changesShown.empty());
         EXPECT_EQ(Requests(proto::WRITE_CMD_USER), writeAnyway ? 1 : 0);
     }
+}
+
+// The user's Cancel during the preview's read ends the download: nothing is
+// asked and nothing written.
+TEST_F(WritePreview, CancelledReadEndsTheDownloadWithoutAQuestion) {
+    GatewayConfig config;
+    config.fault = sim::TcpFault::kSilent;
+    config.faultCommand = proto::READ_CMD_USER;
+    Start(false, false, config);
+    state.EnsureConfiguration().m_nModelCode = kModelCodeKvr640Slim;
+    state.configMode = kUser;
+    state.configCaption = "opened.inf";
+    proto::ExchangeCancel cancel;
+    state.exchangeTimeouts = {1000ms, 2000ms, 200ms};
+    state.exchangeTimeouts.cancel = &cancel;
+    ui.writeWithoutPreview.queue = {true};
+    const auto start = std::chrono::steady_clock::now();
+    std::thread user([&] {
+        std::this_thread::sleep_for(100ms);
+        cancel.Request();
+    });
+    EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
+    user.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);  // the silent read alone takes 16 s
+    EXPECT_TRUE(ui.previewFailures.empty());
+    EXPECT_TRUE(ui.messages.empty());
+    EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 0);
 }
 
 TEST_F(WritePreview, AnOpenedFileAsksForThePasswordOnceAndAWrongOneWritesNothing) {
