@@ -14,11 +14,11 @@
 namespace kvr {
 
 QtUserInterface::QtUserInterface(AppState& state) : state_(state) {
-    state_.exchangeTimeouts.cancel = &cancel_;
+    state_.exchangeSettings.cancel = &cancel_;
 }
 
 QtUserInterface::~QtUserInterface() {
-    if (state_.exchangeTimeouts.cancel == &cancel_) state_.exchangeTimeouts.cancel = nullptr;
+    if (state_.exchangeSettings.cancel == &cancel_) state_.exchangeSettings.cancel = nullptr;
 }
 
 QWidget* QtUserInterface::DialogOwner() const {

@@ -53,7 +53,7 @@ int main() {
                                  kvr::Text(kvr::text::kRemoteAllowed));
     const kvr::GatewayFacts gateway = kvr::FactsOf(record);
     constexpr auto kMode = kvr::ConfigurationMode::kBackground;
-    const kvr::proto::ExchangeTimeouts standard;  // the gateway's standard bounds
+    const kvr::proto::ExchangeSettings standard;  // the gateway's standard bounds
 
     const std::filesystem::path traceFile =
         std::filesystem::temp_directory_path() / ("kvr-bench-exchange-" + std::to_string(::getpid()) + ".log");
@@ -63,17 +63,17 @@ int main() {
         std::fprintf(stderr, "trace file %s: %s\n", traceFile.string().c_str(), problem.c_str());
         return 1;
     }
-    kvr::proto::ExchangeTimeouts traced = standard;
+    kvr::proto::ExchangeSettings traced = standard;
     traced.trace = trace.get();
 
     bool allOk = true;
     const struct {
         const char* suffix;
-        const kvr::proto::ExchangeTimeouts* timeouts;
+        const kvr::proto::ExchangeSettings* timeouts;
     } runs[] = {{"", &standard}, {"_traced", &traced}};
     for (const auto& run : runs) {
         const char* suffix = run.suffix;
-        const kvr::proto::ExchangeTimeouts& timeouts = *run.timeouts;
+        const kvr::proto::ExchangeSettings& timeouts = *run.timeouts;
         // One read, reply in one piece: the time of the whole operation.
         const auto oneStart = Clock::now();
         kvr::ReadResult read = kvr::ReadConfiguration(gateway, kMode, timeouts);

@@ -30,7 +30,7 @@ struct DiffOptions {
     GatewayOptions gateway;
 };
 
-int RunDiff(const DiffOptions& options, const proto::ExchangeTimeouts& timeouts) {
+int RunDiff(const DiffOptions& options, const proto::ExchangeSettings& settings) {
     const auto setup = SetUpGatewayCommand("diff", {options.address}, options.gateway);
     if (!setup) return kExitBadUsage;
     const OpenedFile opened = OpenConfigurationFile(options.file);
@@ -43,7 +43,7 @@ int RunDiff(const DiffOptions& options, const proto::ExchangeTimeouts& timeouts)
     proto::AtAddressSearcher searcher;
     const GatewayChanges compared = ChangesOnGateway(setup->addresses.front(), opened.mode,
                                                      *opened.configuration, setup->password,
-                                                     searcher, timeouts);
+                                                     searcher, settings);
     PrintOut(setup->json ? ResultJson(compared.result) : ResultText(compared.result));
     if (!compared.result.ok) return kExitNotCompared;
     return compared.changes.empty() ? kExitSuccess : kExitDifferent;

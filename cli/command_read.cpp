@@ -46,7 +46,7 @@ std::string OutputPathFor(std::string pattern, const std::string& address) {
 GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
                       const std::optional<std::string>& password,
                       const std::optional<std::string>& outputPattern, proto::AtAddressSearcher& searcher,
-                      const proto::ExchangeTimeouts& timeouts) {
+                      const proto::ExchangeSettings& settings) {
     std::string problem;
     const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
@@ -61,11 +61,11 @@ GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
     if (passwordNeeded) {
         // The password from standard input, sent once: nobody is there to retry.
         Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
-                                           timeouts);
+                                           settings);
         if (!sent.outcome.ok()) return FailureOf(address, sent.outcome, silentStep, silentFailure);
         connection = std::move(sent.connection);
     }
-    const ReadResult read = ReadConfiguration(gateway, mode, timeouts, std::move(connection));
+    const ReadResult read = ReadConfiguration(gateway, mode, settings, std::move(connection));
     if (!read.outcome.ok()) return FailureOf(address, read.outcome, silentStep, silentFailure);
 
     const CConfiguration& configuration = *read.configuration;
@@ -88,7 +88,7 @@ GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
     return result;
 }
 
-int RunRead(const ReadOptions& options, const proto::ExchangeTimeouts& timeouts) {
+int RunRead(const ReadOptions& options, const proto::ExchangeSettings& settings) {
     const ConfigurationMode mode = *ParseMode(options.mode);
     const auto setup = SetUpGatewayCommand("read", options.addresses, options.gateway);
     if (!setup) return kExitBadUsage;
@@ -100,7 +100,7 @@ int RunRead(const ReadOptions& options, const proto::ExchangeTimeouts& timeouts)
 
     proto::AtAddressSearcher searcher;
     return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
-        return ReadOne(address, mode, setup->password, output, searcher, timeouts);
+        return ReadOne(address, mode, setup->password, output, searcher, settings);
     });
 }
 

@@ -23,14 +23,14 @@ struct ResetOptions {
 };
 
 GatewayResult ResetOne(const std::string& address, proto::AtAddressSearcher& searcher,
-                       const proto::ExchangeTimeouts& timeouts) {
+                       const proto::ExchangeSettings& settings) {
     std::string problem;
     const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
     if (ForbidsRemoteReset(*found->front())) {
         return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
     }
-    const OperationOutcome reset = ResetGateway(address, timeouts);
+    const OperationOutcome reset = ResetGateway(address, settings);
     if (!reset.ok()) return FailureOf(address, reset, "reset", "the gateway did not confirm the reset");
     GatewayResult result;
     result.address = address;

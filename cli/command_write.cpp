@@ -39,7 +39,7 @@ struct WriteOptions {
 
 GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, bool reset,
                        const std::optional<std::string>& password, proto::AtAddressSearcher& searcher,
-                       const proto::ExchangeTimeouts& timeouts) {
+                       const proto::ExchangeSettings& settings) {
     std::string problem;
     const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
@@ -62,19 +62,19 @@ GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, boo
     if (passwordNeeded) {
         // The password from standard input, sent once: nobody is there to retry.
         Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
-                                           timeouts);
+                                           settings);
         if (!sent.outcome.ok()) return FailureOf(address, sent.outcome, "write", notConfirmed);
         connection = std::move(sent.connection);
     }
     const OperationOutcome written =
-        WriteConfiguration(address, mode, configuration, timeouts, std::move(connection));
+        WriteConfiguration(address, mode, configuration, settings, std::move(connection));
     if (!written.ok()) return FailureOf(address, written, "write", notConfirmed);
 
     if (reset) {
         if (ForbidsRemoteReset(record)) {
             return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
         }
-        const OperationOutcome resetSent = ResetGateway(address, timeouts);
+        const OperationOutcome resetSent = ResetGateway(address, settings);
         if (!resetSent.ok()) {
             return FailureOf(address, resetSent, "reset", "the gateway did not confirm the reset");
         }
@@ -90,15 +90,15 @@ GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, boo
 // as diff does; nothing is written.
 GatewayResult DryRunOne(const std::string& address, const OpenedFile& opened,
                         const std::optional<std::string>& password, proto::AtAddressSearcher& searcher,
-                        const proto::ExchangeTimeouts& timeouts) {
+                        const proto::ExchangeSettings& settings) {
     if (const OperationOutcome writable = CheckWritable(*opened.configuration); !writable.ok()) {
         return FailureOf(address, writable, "write", "the configuration cannot be written");
     }
-    return ChangesOnGateway(address, opened.mode, *opened.configuration, password, searcher, timeouts)
+    return ChangesOnGateway(address, opened.mode, *opened.configuration, password, searcher, settings)
         .result;
 }
 
-int RunWrite(const WriteOptions& options, const proto::ExchangeTimeouts& timeouts) {
+int RunWrite(const WriteOptions& options, const proto::ExchangeSettings& settings) {
     std::vector<std::string> addresses = options.words;
     if (addresses.empty()) return UsageError("write", "the configuration file is missing");
     const std::string file = addresses.back();
@@ -123,8 +123,8 @@ int RunWrite(const WriteOptions& options, const proto::ExchangeTimeouts& timeout
 
     proto::AtAddressSearcher searcher;
     return RunGatewayBatch(setup->addresses, setup->connections, setup->json, [&](const std::string& address) {
-        if (options.dryRun) return DryRunOne(address, opened, setup->password, searcher, timeouts);
-        return WriteOne(address, opened, reset, setup->password, searcher, timeouts);
+        if (options.dryRun) return DryRunOne(address, opened, setup->password, searcher, settings);
+        return WriteOne(address, opened, reset, setup->password, searcher, settings);
     });
 }
 

@@ -17,7 +17,7 @@ namespace kvr::cli {
 struct CommandContext {
     // The bounds of every TCP exchange (the gateway's standard ones), and
     // the frame trace of --trace when it is on.
-    proto::ExchangeTimeouts exchange;
+    proto::ExchangeSettings exchange;
 };
 
 // Runs the parsed command; returns the exit status.

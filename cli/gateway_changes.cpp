@@ -41,7 +41,7 @@ GatewayChanges ChangesOnGateway(const std::string& address, ConfigurationMode mo
                                 const CConfiguration& toWrite,
                                 const std::optional<std::string>& password,
                                 proto::AtAddressSearcher& searcher,
-                                const proto::ExchangeTimeouts& timeouts) {
+                                const proto::ExchangeSettings& settings) {
     GatewayChanges outcome;
     std::string problem;
     const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
@@ -59,14 +59,14 @@ GatewayChanges ChangesOnGateway(const std::string& address, ConfigurationMode mo
     net::Socket connection;
     if (passwordNeeded) {
         Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
-                                           timeouts);
+                                           settings);
         if (!sent.outcome.ok()) {
             outcome.result = FailureOf(address, sent.outcome, "read", silentFailure);
             return outcome;
         }
         connection = std::move(sent.connection);
     }
-    const ReadResult read = ReadConfiguration(gateway, mode, timeouts, std::move(connection));
+    const ReadResult read = ReadConfiguration(gateway, mode, settings, std::move(connection));
     if (!read.outcome.ok() || !read.configuration) {
         outcome.result = FailureOf(address, read.outcome, "read", silentFailure);
         return outcome;

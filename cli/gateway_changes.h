@@ -30,6 +30,6 @@ GatewayChanges ChangesOnGateway(const std::string& address, ConfigurationMode mo
                                 const CConfiguration& toWrite,
                                 const std::optional<std::string>& password,
                                 proto::AtAddressSearcher& searcher,
-                                const proto::ExchangeTimeouts& timeouts);
+                                const proto::ExchangeSettings& settings);
 
 }  // namespace kvr::cli

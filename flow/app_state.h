@@ -32,9 +32,10 @@ struct AppState {
     bool configChanged = false;   // something was edited in the sheet since it opened or was saved
     std::string storedPassword;   // last password sent, re-sent by the write
     FileLabels fileLabels = InterfaceFileLabels();  // password labels the *.inf writer puts
-    proto::ExchangeTimeouts exchangeTimeouts;     // bounds of every TCP exchange, and the trace
+    // Every TCP exchange's time-outs, with the window's cancel and the trace.
+    proto::ExchangeSettings exchangeSettings;
     // The diagnostic log while it is on: every exchange records its frames
-    // there (exchangeTimeouts.trace points to it).
+    // there (exchangeSettings.trace points to it).
     std::unique_ptr<proto::FrameTrace> frameTrace;
     // Before "下载": read what the gateway holds and show what the write
     // changes. On by default; the window remembers the user's choice.
@@ -48,7 +49,7 @@ struct AppState {
     // Turns the diagnostic log to |trace| (off when null). Only between
     // exchanges: a running one may be writing to the trace it replaces.
     void SetFrameTrace(std::unique_ptr<proto::FrameTrace> trace) {
-        exchangeTimeouts.trace = trace.get();
+        exchangeSettings.trace = trace.get();
         frameTrace = std::move(trace);
     }
     // Deletes the working configuration; doing it twice does nothing.

@@ -8,10 +8,10 @@ namespace kvr {
 
 Authentication Authenticate(const std::string& address, ConfigurationMode mode,
                             const std::string& password, TextId notConnectedMessage,
-                            const proto::ExchangeTimeouts& timeouts) {
+                            const proto::ExchangeSettings& settings) {
     const int wireMode = ToModelMode(mode);
     proto::PasswordExchange exchange = proto::ExchangePassword(
-        address, wireMode, password, {notConnectedMessage, text::kNoPasswordAnswer}, timeouts);
+        address, wireMode, password, {notConnectedMessage, text::kNoPasswordAnswer}, settings);
     Authentication result;
     result.reachedGateway = exchange.passwordSent ||
                             (exchange.outcome.step != proto::Step::kSocket &&

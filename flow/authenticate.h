@@ -23,6 +23,6 @@ struct Authentication {
 
 Authentication Authenticate(const std::string& address, ConfigurationMode mode,
                             const std::string& password, TextId notConnectedMessage,
-                            const proto::ExchangeTimeouts& timeouts);
+                            const proto::ExchangeSettings& settings);
 
 }  // namespace kvr

@@ -42,7 +42,7 @@ bool ReadSelectedGateway(AppState& state, UserInterface& ui, ConfigurationMode m
                         state.selectedAddress};
     ui.RunBlocking(
         [&] {
-            read = ReadConfiguration(gateway, mode, state.exchangeTimeouts, std::move(connection));
+            read = ReadConfiguration(gateway, mode, state.exchangeSettings, std::move(connection));
         },
         note);
     if (read.configuration) state.configuration = std::move(read.configuration);
@@ -88,7 +88,7 @@ bool DownloadWorkingConfiguration(AppState& state, UserInterface& ui) {
     ui.RunBlocking(
         [&] {
             written = WriteConfiguration(state.selectedAddress, mode, *state.configuration,
-                                         state.exchangeTimeouts, std::move(connection));
+                                         state.exchangeSettings, std::move(connection));
         },
         StepNote{text::kWritingNote, state.selectedAddress});
     if (!written.ok()) {
@@ -111,7 +111,7 @@ ResetResult OfferRemoteReset(AppState& state, UserInterface& ui) {
     if (state.SelectedDevice() == nullptr) return ResetResult::kNotSent;
 
     OperationOutcome reset;
-    ui.RunBlocking([&] { reset = ResetGateway(address, state.exchangeTimeouts); },
+    ui.RunBlocking([&] { reset = ResetGateway(address, state.exchangeSettings); },
                    StepNote{text::kResettingNote, address});
     ShowOutcomeMessage(ui, reset);
     return reset.ok() ? ResetResult::kConfirmed : ResetResult::kFailed;

@@ -22,7 +22,7 @@ std::optional<net::Socket> PromptForPassword(AppState& state, UserInterface& ui,
         ui.RunBlocking(
             [&] {
                 attempt = Authenticate(address, mode, password, text::kPasswordNotConnected,
-                                       state.exchangeTimeouts);
+                                       state.exchangeSettings);
             });
         if (attempt.reachedGateway) state.storedPassword = password;
         if (!attempt.answered) {
@@ -46,7 +46,7 @@ std::optional<net::Socket> SendStoredPassword(AppState& state, UserInterface& ui
     Authentication sent;
     ui.RunBlocking([&] {
         sent = Authenticate(state.selectedAddress, mode, state.storedPassword,
-                            text::kReauthNotConnected, state.exchangeTimeouts);
+                            text::kReauthNotConnected, state.exchangeSettings);
     });
     if (!sent.outcome.ok()) {
         ShowOutcomeMessage(ui, sent.outcome);

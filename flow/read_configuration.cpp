@@ -15,7 +15,7 @@ OperationOutcome ReadFailed(TextId message) {
 }  // namespace
 
 ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode,
-                             const proto::ExchangeTimeouts& timeouts, net::Socket connection) {
+                             const proto::ExchangeSettings& settings, net::Socket connection) {
     ReadResult result;
     if (gateway.remoteForbidden) {
         result.outcome = ReadFailed(text::kRemoteForbiddenRead);
@@ -32,14 +32,14 @@ ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode
     const int wireMode = ToModelMode(mode);
     if (!connection.valid()) {
         const proto::Outcome connected =
-            proto::OpenAndConnect(gateway.address, text::kReadNotConnected, connection, timeouts);
+            proto::OpenAndConnect(gateway.address, text::kReadNotConnected, connection, settings);
         if (!connected.ok()) {
             result.outcome = ReadFailed(connected.message);
             if (connected.step == proto::Step::kCancelled) result.configuration.reset();
             return result;
         }
     }
-    const proto::ReadReply reply = proto::ReadBlock(connection, wireMode, timeouts);
+    const proto::ReadReply reply = proto::ReadBlock(connection, wireMode, settings);
     connection.Close();
     if (reply.outcome.step == proto::Step::kCancelled) {
         // Stopped by the user: nothing was read, so the caller keeps the

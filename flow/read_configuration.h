@@ -27,6 +27,6 @@ struct ReadResult {
 // protects |mode|; without one the read connects by itself. Either way the
 // connection is closed when the read returns.
 ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode,
-                             const proto::ExchangeTimeouts& timeouts, net::Socket connection = {});
+                             const proto::ExchangeSettings& settings, net::Socket connection = {});
 
 }  // namespace kvr

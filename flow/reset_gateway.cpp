@@ -4,8 +4,8 @@
 
 namespace kvr {
 
-OperationOutcome ResetGateway(const std::string& address, const proto::ExchangeTimeouts& timeouts) {
-    const proto::Outcome outcome = proto::ResetGateway(address, timeouts);
+OperationOutcome ResetGateway(const std::string& address, const proto::ExchangeSettings& settings) {
+    const proto::Outcome outcome = proto::ResetGateway(address, settings);
     if (outcome.ok()) return OperationOutcome::Done();
     return OperationOutcome::Failed(OperationStep::kReset, outcome.message);
 }

@@ -11,6 +11,6 @@ namespace kvr {
 
 // Failing step kReset: no connection, or no confirming answer. A send that
 // fails says nothing (no message).
-OperationOutcome ResetGateway(const std::string& address, const proto::ExchangeTimeouts& timeouts);
+OperationOutcome ResetGateway(const std::string& address, const proto::ExchangeSettings& settings);
 
 }  // namespace kvr

@@ -14,18 +14,18 @@ OperationOutcome CheckWritable(const CConfiguration& configuration) {
 
 OperationOutcome WriteConfiguration(const std::string& address, ConfigurationMode mode,
                                     const CConfiguration& configuration,
-                                    const proto::ExchangeTimeouts& timeouts, net::Socket connection) {
+                                    const proto::ExchangeSettings& settings, net::Socket connection) {
     if (const OperationOutcome writable = CheckWritable(configuration); !writable.ok()) {
         return writable;
     }
     if (!connection.valid()) {
         const proto::Outcome connected =
-            proto::OpenAndConnect(address, text::kWriteNotConnected, connection, timeouts);
+            proto::OpenAndConnect(address, text::kWriteNotConnected, connection, settings);
         if (!connected.ok()) return OperationOutcome::Failed(OperationStep::kWrite, connected.message);
     }
     const int wireMode = ToModelMode(mode);
     const std::vector<std::uint8_t> request = proto::BuildWriteRequest(configuration, wireMode);
-    const proto::Outcome written = proto::WriteBlock(connection, request, wireMode, timeouts);
+    const proto::Outcome written = proto::WriteBlock(connection, request, wireMode, settings);
     connection.Close();
     if (!written.ok()) return OperationOutcome::Failed(OperationStep::kWrite, written.message);
     return OperationOutcome::Done();

@@ -22,7 +22,7 @@ OperationOutcome CheckWritable(const CConfiguration& configuration);
 // kWrite: the model check, no connection, the send, no answer or a refusal.
 OperationOutcome WriteConfiguration(const std::string& address, ConfigurationMode mode,
                                     const CConfiguration& configuration,
-                                    const proto::ExchangeTimeouts& timeouts,
+                                    const proto::ExchangeSettings& settings,
                                     net::Socket connection = {});
 
 }  // namespace kvr

@@ -40,9 +40,9 @@ PreviewDecision PreviewWrite(AppState& state, UserInterface& ui, bool passwordSt
             Authentication sent;
             ui.RunBlocking([&] {
                 sent = Authenticate(state.selectedAddress, mode, state.storedPassword,
-                                    text::kReauthNotConnected, state.exchangeTimeouts);
+                                    text::kReauthNotConnected, state.exchangeSettings);
             });
-            if (state.exchangeTimeouts.Cancelled()) return decision;  // the user stopped it
+            if (state.exchangeSettings.Cancelled()) return decision;  // the user stopped it
             if (sent.outcome.ok()) {
                 connection = std::move(sent.connection);
             } else {
@@ -62,12 +62,12 @@ PreviewDecision PreviewWrite(AppState& state, UserInterface& ui, bool passwordSt
         const GatewayFacts gateway = TargetFacts(state);
         ui.RunBlocking(
             [&] {
-                read = ReadConfiguration(gateway, mode, state.exchangeTimeouts,
+                read = ReadConfiguration(gateway, mode, state.exchangeSettings,
                                          std::move(connection));
             },
             StepNote{text::kReadingCurrentNote, state.selectedAddress});
         // Stopped by the user: the download ends there, without a question.
-        if (state.exchangeTimeouts.Cancelled()) return decision;
+        if (state.exchangeSettings.Cancelled()) return decision;
         failure = read.outcome;
     }
     if (!failure.ok() || !read.configuration || !state.configuration) {

@@ -8,18 +8,18 @@
 
 namespace kvr::proto {
 
-ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeouts) {
+ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeSettings& settings) {
     ReadReply reply;
-    if (!SendRequest(socket, BuildReadRequest(mode), timeouts.trace)) {
+    if (!SendRequest(socket, BuildReadRequest(mode), settings.trace)) {
         reply.outcome = Outcome::Failed(Step::kSend);
         return reply;
     }
-    BlockReceipt receipt = ReceiveBlock(socket, timeouts);
+    BlockReceipt receipt = ReceiveBlock(socket, settings);
     // The pieces of the block are one frame.
     if (!receipt.bytes.empty()) {
-        TraceFrame(timeouts.trace, FrameDirection::kReceived, socket, receipt.bytes, ReadCommand(mode));
+        TraceFrame(settings.trace, FrameDirection::kReceived, socket, receipt.bytes, ReadCommand(mode));
     }
-    if (timeouts.Cancelled() && !receipt.complete) {
+    if (settings.Cancelled() && !receipt.complete) {
         reply.outcome = Outcome::Failed(Step::kCancelled);
     } else if (!ReplyMatches(receipt.bytes, ReadCommand(mode))) {
         reply.outcome = Outcome::Failed(Step::kWrongAnswer, text::kReadFailed);
@@ -34,12 +34,12 @@ ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeo
 }
 
 Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode,
-                   const ExchangeTimeouts& timeouts) {
-    if (!SendRequest(socket, request, timeouts.trace)) {
+                   const ExchangeSettings& settings) {
+    if (!SendRequest(socket, request, settings.trace)) {
         return Outcome::Failed(Step::kSend, text::kWriteSendFailed);
     }
-    const auto answer = ReceiveAnswer(socket, timeouts, WriteCommand(mode));
-    if (!answer) return FailedOrCancelled(timeouts, Step::kReceive, text::kWriteNoAnswer);
+    const auto answer = ReceiveAnswer(socket, settings, WriteCommand(mode));
+    if (!answer) return FailedOrCancelled(settings, Step::kReceive, text::kWriteNoAnswer);
     if (!IsWriteConfirmed(*answer, mode)) return Outcome::Failed(Step::kWrongAnswer, text::kWriteFailed);
     return Outcome::Done();
 }

@@ -19,20 +19,20 @@ struct ReadReply {
 };
 
 // Sends the read request of |mode| and receives the block, pausing between
-// its pieces as |timeouts| says (each receive waits as long as the socket's
+// its pieces as |settings| says (each receive waits as long as the socket's
 // receive time-out, set when it was connected). Failures: send (no message),
 // another command or nothing at all (kReadFailed "读取失败!"), the last
 // receive failed or the block never completed (kReadConnectionFailed), a
 // block shorter than the layout of the mode (kReadFailed); kCancelled when the
 // user stopped it before the block was complete.
-ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeTimeouts& timeouts = {});
+ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeSettings& settings = {});
 
 // Sends |request| (a write request of |mode|) and receives the 16-byte answer,
 // within the socket's own send and receive time-outs. Failures: send
 // (kWriteSendFailed), no answer (kWriteNoAnswer), another command
 // (kWriteFailed), the user stopped the wait for the answer (kCancelled). Both
-// frames are recorded in the trace of |timeouts|, when there is one.
+// frames are recorded in the trace of |settings|, when there is one.
 Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode,
-                   const ExchangeTimeouts& timeouts = {});
+                   const ExchangeSettings& settings = {});
 
 }  // namespace kvr::proto

@@ -5,19 +5,19 @@
 namespace kvr::proto {
 
 PasswordExchange ExchangePassword(std::string_view address, int mode, std::string_view password,
-                                  PasswordMessages messages, const ExchangeTimeouts& timeouts) {
+                                  PasswordMessages messages, const ExchangeSettings& settings) {
     PasswordExchange result;
     net::Socket socket;
-    result.outcome = OpenAndConnect(address, messages.notConnected, socket, timeouts);
+    result.outcome = OpenAndConnect(address, messages.notConnected, socket, settings);
     if (!result.outcome.ok()) return result;
-    if (!SendRequest(socket, BuildPasswordRequest(mode, password), timeouts.trace)) {
+    if (!SendRequest(socket, BuildPasswordRequest(mode, password), settings.trace)) {
         result.outcome = Outcome::Failed(Step::kSend);
         return result;
     }
     result.passwordSent = true;
-    const auto answer = ReceiveAnswer(socket, timeouts, PasswordCommand(mode));
+    const auto answer = ReceiveAnswer(socket, settings, PasswordCommand(mode));
     if (!answer) {
-        result.outcome = FailedOrCancelled(timeouts, Step::kReceive, messages.noAnswer);
+        result.outcome = FailedOrCancelled(settings, Step::kReceive, messages.noAnswer);
         return result;
     }
     result.answer = *answer;

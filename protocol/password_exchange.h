@@ -28,8 +28,8 @@ struct PasswordMessages {
 
 // Whether the gateway accepts the password is the caller's question
 // (IsPasswordReplyOk); this only transports. The connection handed over keeps
-// the io time-outs of |timeouts|.
+// the io time-outs of |settings|.
 PasswordExchange ExchangePassword(std::string_view address, int mode, std::string_view password,
-                                  PasswordMessages messages, const ExchangeTimeouts& timeouts = {});
+                                  PasswordMessages messages, const ExchangeSettings& settings = {});
 
 }  // namespace kvr::proto

@@ -6,13 +6,13 @@
 
 namespace kvr::proto {
 
-Outcome ResetGateway(std::string_view address, const ExchangeTimeouts& timeouts) {
+Outcome ResetGateway(std::string_view address, const ExchangeSettings& settings) {
     net::Socket socket;
-    const Outcome connected = OpenAndConnect(address, text::kResetNotConnected, socket, timeouts);
+    const Outcome connected = OpenAndConnect(address, text::kResetNotConnected, socket, settings);
     if (!connected.ok()) return connected;
-    if (!SendRequest(socket, BuildResetRequest(), timeouts.trace)) return Outcome::Failed(Step::kSend);
-    const auto answer = ReceiveAnswer(socket, timeouts, RESET_CMD);
-    if (!answer) return FailedOrCancelled(timeouts, Step::kReceive, text::kResetFailed);
+    if (!SendRequest(socket, BuildResetRequest(), settings.trace)) return Outcome::Failed(Step::kSend);
+    const auto answer = ReceiveAnswer(socket, settings, RESET_CMD);
+    if (!answer) return FailedOrCancelled(settings, Step::kReceive, text::kResetFailed);
     if (!IsResetConfirmed(*answer)) return Outcome::Failed(Step::kWrongAnswer, text::kResetFailed);
     return Outcome::Done();
 }

@@ -12,6 +12,6 @@ namespace kvr::proto {
 // Failures: socket (no message), no connection (kResetNotConnected), send (no
 // message), no answer or an answer without 00 00 00 0A (kResetFailed
 // "远程复位失败").
-Outcome ResetGateway(std::string_view address, const ExchangeTimeouts& timeouts = {});
+Outcome ResetGateway(std::string_view address, const ExchangeSettings& settings = {});
 
 }  // namespace kvr::proto

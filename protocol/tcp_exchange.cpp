@@ -15,11 +15,11 @@ namespace {
 // true when a receive will not wait, false when the receive time-out passed
 // or the user cancelled. Without a cancel the socket's own receive time-out
 // does the waiting.
-bool AwaitData(net::Socket& socket, const ExchangeTimeouts& timeouts) {
-    if (timeouts.cancel == nullptr) return true;
-    const auto deadline = std::chrono::steady_clock::now() + timeouts.io;
+bool AwaitData(net::Socket& socket, const ExchangeSettings& settings) {
+    if (settings.cancel == nullptr) return true;
+    const auto deadline = std::chrono::steady_clock::now() + settings.io;
     for (;;) {
-        if (timeouts.Cancelled()) return false;
+        if (settings.Cancelled()) return false;
         const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
             deadline - std::chrono::steady_clock::now());
         if (left <= std::chrono::milliseconds::zero()) return false;
@@ -28,9 +28,9 @@ bool AwaitData(net::Socket& socket, const ExchangeTimeouts& timeouts) {
 }
 
 // The pause between two pieces of a block, cut short when the user cancels.
-void PauseUnlessCancelled(const ExchangeTimeouts& timeouts) {
-    const auto deadline = std::chrono::steady_clock::now() + timeouts.blockPiecePause;
-    while (!timeouts.Cancelled()) {
+void PauseUnlessCancelled(const ExchangeSettings& settings) {
+    const auto deadline = std::chrono::steady_clock::now() + settings.blockPiecePause;
+    while (!settings.Cancelled()) {
         const auto left = deadline - std::chrono::steady_clock::now();
         if (left <= std::chrono::steady_clock::duration::zero()) return;
         std::this_thread::sleep_for(
@@ -40,22 +40,22 @@ void PauseUnlessCancelled(const ExchangeTimeouts& timeouts) {
 
 }  // namespace
 
-Outcome FailedOrCancelled(const ExchangeTimeouts& timeouts, Step step, TextId message) {
-    return timeouts.Cancelled() ? Outcome::Failed(Step::kCancelled) : Outcome::Failed(step, message);
+Outcome FailedOrCancelled(const ExchangeSettings& settings, Step step, TextId message) {
+    return settings.Cancelled() ? Outcome::Failed(Step::kCancelled) : Outcome::Failed(step, message);
 }
 
 Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
-                       const ExchangeTimeouts& timeouts) {
+                       const ExchangeSettings& settings) {
     socket = net::Socket::Tcp();
-    if (!socket || !socket.SetReceiveTimeout(timeouts.io) || !socket.SetSendTimeout(timeouts.io)) {
+    if (!socket || !socket.SetReceiveTimeout(settings.io) || !socket.SetSendTimeout(settings.io)) {
         socket.Close();
         return Outcome::Failed(Step::kSocket);
     }
     const std::optional<std::uint32_t> host = ParseDottedAddress(address);
-    const auto stopped = [&timeouts] { return timeouts.Cancelled(); };
-    if (!host || !socket.Connect({*host, DEVICE_PORT}, timeouts.connect, stopped)) {
+    const auto stopped = [&settings] { return settings.Cancelled(); };
+    if (!host || !socket.Connect({*host, DEVICE_PORT}, settings.connect, stopped)) {
         socket.Close();
-        return FailedOrCancelled(timeouts, Step::kConnect, notConnectedMessage);
+        return FailedOrCancelled(settings, Step::kConnect, notConnectedMessage);
     }
     return Outcome::Done();
 }
@@ -70,23 +70,23 @@ bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request, Fra
 }
 
 std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(
-    net::Socket& socket, const ExchangeTimeouts& timeouts, std::uint32_t requestCommand) {
+    net::Socket& socket, const ExchangeSettings& settings, std::uint32_t requestCommand) {
     std::array<std::uint8_t, kAnswerSize> answer{};
-    if (!AwaitData(socket, timeouts)) return std::nullopt;
+    if (!AwaitData(socket, settings)) return std::nullopt;
     const long received = socket.Receive(answer);
     if (received <= 0) return std::nullopt;
-    TraceFrame(timeouts.trace, FrameDirection::kReceived, socket,
+    TraceFrame(settings.trace, FrameDirection::kReceived, socket,
                std::span<const std::uint8_t>(answer).first(static_cast<std::size_t>(received)),
                requestCommand);
     return answer;
 }
 
-BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeTimeouts& timeouts) {
+BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeSettings& settings) {
     BlockReceipt receipt;
     receipt.bytes.reserve(kMaxBlockReceives * kBlockChunkSize);
     std::array<std::uint8_t, kBlockChunkSize> chunk;
     for (int i = 0; i < kMaxBlockReceives; ++i) {
-        const long n = AwaitData(socket, timeouts) ? socket.Receive(chunk) : -1;
+        const long n = AwaitData(socket, settings) ? socket.Receive(chunk) : -1;
         ++receipt.receives;
         receipt.lastReceiveFailed = n <= 0;
         if (n > 0) receipt.bytes.insert(receipt.bytes.end(), chunk.begin(), chunk.begin() + n);
@@ -94,8 +94,8 @@ BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeTimeouts& timeouts)
             receipt.complete = true;
             break;
         }
-        if (n == 0 || timeouts.Cancelled()) break;  // the gateway closed, or the user stopped
-        if (i + 1 < kMaxBlockReceives) PauseUnlessCancelled(timeouts);
+        if (n == 0 || settings.Cancelled()) break;  // the gateway closed, or the user stopped
+        if (i + 1 < kMaxBlockReceives) PauseUnlessCancelled(settings);
     }
     return receipt;
 }

@@ -22,9 +22,10 @@ namespace kvr::proto {
 
 class FrameTrace;
 
-// The time-outs of a TCP conversation with a gateway. The defaults are the
-// gateway's own; tests that wait one out use short ones.
-struct ExchangeTimeouts {
+// What every TCP conversation with a gateway is given: its time-outs (the
+// defaults are the gateway's own; tests that wait one out use short ones),
+// the user's cancel and the frame trace, when the caller has them.
+struct ExchangeSettings {
     // How long a connect may take before the gateway counts as unreachable. A
     // refused connection ends at once; a silent address waits this long.
     std::chrono::milliseconds connect{3000};
@@ -42,7 +43,7 @@ struct ExchangeTimeouts {
     FrameTrace* trace = nullptr;
 
     bool Cancelled() const { return cancel != nullptr && cancel->Requested(); }
-    friend bool operator==(const ExchangeTimeouts&, const ExchangeTimeouts&) = default;
+    friend bool operator==(const ExchangeSettings&, const ExchangeSettings&) = default;
 };
 
 // A TCP socket with both io time-outs set, connected to |address| (dotted
@@ -51,7 +52,7 @@ struct ExchangeTimeouts {
 // and |notConnectedMessage| when there is no connection, or with kCancelled
 // when the user stopped the connect; |socket| is then closed.
 Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
-                       const ExchangeTimeouts& timeouts = {});
+                       const ExchangeSettings& settings = {});
 
 // One send call with the whole request and MSG_DONTROUTE; true when all of it
 // went. What went is recorded in |trace|, when there is one.
@@ -59,14 +60,14 @@ bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request, Fra
 
 // One receive of up to 16 bytes into a zeroed answer; bytes not received stay
 // zero. nullopt when the receive failed, timed out, found the peer gone or was
-// cancelled. What arrived is recorded in the trace of |timeouts|, when there
+// cancelled. What arrived is recorded in the trace of |settings|, when there
 // is one, as the answer to |requestCommand|.
 std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(
-    net::Socket& socket, const ExchangeTimeouts& timeouts = {}, std::uint32_t requestCommand = 0);
+    net::Socket& socket, const ExchangeSettings& settings = {}, std::uint32_t requestCommand = 0);
 
 // A failure in |step| with |message|, or kCancelled without a message when
 // the user stopped the exchange (which is then why the step failed).
-Outcome FailedOrCancelled(const ExchangeTimeouts& timeouts, Step step,
+Outcome FailedOrCancelled(const ExchangeSettings& settings, Step step,
                           TextId message = kNoMessage);
 
 struct BlockReceipt {
@@ -82,6 +83,6 @@ struct BlockReceipt {
 // receive waits as long as the socket's receive time-out. Stops early when the
 // peer has closed the connection, as nothing more can come, and when the user
 // cancels (the last receive then counts as failed).
-BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeTimeouts& timeouts = {});
+BlockReceipt ReceiveBlock(net::Socket& socket, const ExchangeSettings& settings = {});
 
 }  // namespace kvr::proto

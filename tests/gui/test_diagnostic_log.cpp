@@ -73,7 +73,7 @@ TEST_F(DiagnosticLog, OnWritesEveryFrameMaskedAndOffStops) {
     EXPECT_EQ(title, Tr(text::kDiagnosticLogFileTitle));
     EXPECT_TRUE(action->isChecked());
     ASSERT_NE(state.frameTrace, nullptr);
-    EXPECT_EQ(state.exchangeTimeouts.trace, state.frameTrace.get());
+    EXPECT_EQ(state.exchangeSettings.trace, state.frameTrace.get());
 
     sim::GatewayConfig gateway;
     gateway.userPassword = kPassword;
@@ -82,7 +82,7 @@ TEST_F(DiagnosticLog, OnWritesEveryFrameMaskedAndOffStops) {
     sim::Simulator simulator({gateway}, options);
     ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
     const Authentication sent = Authenticate("127.0.0.2", ConfigurationMode::kUser, kPassword,
-                                             text::kPasswordNotConnected, state.exchangeTimeouts);
+                                             text::kPasswordNotConnected, state.exchangeSettings);
     EXPECT_TRUE(sent.outcome.ok());
     const std::string text = ReadFile(log);
     EXPECT_NE(text.find(" send 127.0.0.2:18801 cmd=0x27 len=28 00 00 00 27 00 00 00 14 password=**(8 bytes)"),
@@ -94,9 +94,9 @@ TEST_F(DiagnosticLog, OnWritesEveryFrameMaskedAndOffStops) {
     action->trigger();  // off
     EXPECT_FALSE(action->isChecked());
     EXPECT_EQ(state.frameTrace, nullptr);
-    EXPECT_EQ(state.exchangeTimeouts.trace, nullptr);
+    EXPECT_EQ(state.exchangeSettings.trace, nullptr);
     Authenticate("127.0.0.2", ConfigurationMode::kUser, kPassword, text::kPasswordNotConnected,
-                 state.exchangeTimeouts);
+                 state.exchangeSettings);
     EXPECT_EQ(ReadFile(log), text);
 }
 

@@ -181,7 +181,7 @@ TEST(BusyWait, LongStepOffersCancelThatStopsTheExchange) {
                 // An exchange that would wait 10 s unless cancelled.
                 const auto end = std::chrono::steady_clock::now() + 10s;
                 while (std::chrono::steady_clock::now() < end && !sawCancel) {
-                    sawCancel = state.exchangeTimeouts.Cancelled();
+                    sawCancel = state.exchangeSettings.Cancelled();
                     std::this_thread::sleep_for(10ms);
                 }
             },

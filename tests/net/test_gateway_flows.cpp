@@ -42,7 +42,7 @@ constexpr const char* kGatewayIp = "127.0.0.2";
 // Every exchange of these tests waits out these bounds instead of the
 // gateway's standard ones (3 s, 2 s, 200 ms), so a silent gateway costs a
 // fraction of a second; what is checked stays the same.
-constexpr proto::ExchangeTimeouts kShortTimeouts{1000ms, 250ms, 20ms};
+constexpr proto::ExchangeSettings kShortTimeouts{1000ms, 250ms, 20ms};
 // The longest a read may take against a gateway that never completes its
 // reply: eight receives, each up to the receive time-out, with the pause
 // between them, plus slack for a loaded machine.
@@ -100,7 +100,7 @@ protected:
     // on by default, has tests of its own (test_write_preview.cpp).
     AppState state = [] {
         AppState shortened;
-        shortened.exchangeTimeouts = kShortTimeouts;
+        shortened.exchangeSettings = kShortTimeouts;
         shortened.previewBeforeWrite = false;
         return shortened;
     }();
@@ -230,8 +230,8 @@ TEST_F(TcpOperations, CancelEndsEveryExchangeAtOnceWithoutAMessage) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Start(WithFault(TcpFault::kSilent, k.silentCommand), {.userPassword = k.userPassword});
-        state.exchangeTimeouts = {1000ms, 2000ms, 200ms};
-        state.exchangeTimeouts.cancel = &cancel;
+        state.exchangeSettings = {1000ms, 2000ms, 200ms};
+        state.exchangeSettings.cancel = &cancel;
         state.configMode = kUser;
         state.configuration = std::make_unique<CConfiguration>();
         state.configuration->m_ethernet.m_strName = "held before";

@@ -39,8 +39,8 @@ Pair Connect() {
 }
 
 // The default time-outs with another pause between the pieces of a block.
-ExchangeTimeouts WithPiecePause(std::chrono::milliseconds pause) {
-    ExchangeTimeouts timeouts;
+ExchangeSettings WithPiecePause(std::chrono::milliseconds pause) {
+    ExchangeSettings timeouts;
     timeouts.blockPiecePause = pause;
     return timeouts;
 }
@@ -198,7 +198,7 @@ struct CancelLater {
 
 TEST(TcpExchange, ConnectThatNeverCompletesGivesUpAtTheBound) {
     FullListener full;
-    ExchangeTimeouts timeouts;
+    ExchangeSettings timeouts;
     timeouts.connect = 400ms;
     net::Socket socket;
     const auto start = Clock::now();
@@ -218,7 +218,7 @@ TEST(TcpExchange, CancelEndsEveryWaitSoonAfterwards) {
     constexpr auto kCancelAfter = 100ms;
     constexpr auto kSoon = kCancelAfter + 10 * kCancelCheckInterval;
     ExchangeCancel cancel;
-    ExchangeTimeouts timeouts{3000ms, 3000ms, 1000ms};
+    ExchangeSettings timeouts{3000ms, 3000ms, 1000ms};
     timeouts.cancel = &cancel;
     {
         FullListener full;
@@ -257,7 +257,7 @@ TEST(TcpExchange, CancelEndsEveryWaitSoonAfterwards) {
 }
 
 TEST(TcpExchange, DefaultTimeOutsAreTheGatewaysOwn) {
-    const ExchangeTimeouts timeouts;
+    const ExchangeSettings timeouts;
     EXPECT_EQ(timeouts.connect, 3000ms);
     EXPECT_EQ(timeouts.io, 2000ms);
     EXPECT_EQ(timeouts.blockPiecePause, 200ms);
@@ -267,7 +267,7 @@ TEST(TcpExchange, ConnectedSocketHasTheIoTimeOuts) {
     net::Socket listener = net::Socket::Tcp();
     ASSERT_TRUE(listener.Bind({0x7F000006u, DEVICE_PORT}));
     ASSERT_TRUE(listener.Listen());
-    ExchangeTimeouts timeouts;
+    ExchangeSettings timeouts;
     timeouts.io = 400ms;
     net::Socket socket;
     ASSERT_TRUE(OpenAndConnect("127.0.0.6", text::kReadNotConnected, socket, timeouts).ok());

@@ -27,7 +27,7 @@ using sim::GatewayConfig;
 using test::ScriptedUserInterface;
 constexpr auto kUser = ConfigurationMode::kUser;
 constexpr auto kBackground = ConfigurationMode::kBackground;
-constexpr proto::ExchangeTimeouts kShortTimeouts{1000ms, 250ms, 20ms};
+constexpr proto::ExchangeSettings kShortTimeouts{1000ms, 250ms, 20ms};
 
 std::vector<std::string> Keys(const ConfigurationChanges& changes) {
     std::vector<std::string> keys;
@@ -64,7 +64,7 @@ protected:
     testing::ScopedLanguage chinese{Language::kChinese};
     AppState state = [] {
         AppState shortened;
-        shortened.exchangeTimeouts = kShortTimeouts;
+        shortened.exchangeSettings = kShortTimeouts;
         return shortened;
     }();
     ScriptedUserInterface ui;
@@ -75,7 +75,7 @@ TEST_F(WritePreview, ConfirmedChangesAreWrittenWithThePasswordGivenOnce) {
     for (const ConfigurationMode mode : {kUser, kBackground}) {
         SCOPED_TRACE(ToModelMode(mode));
         state = AppState{};
-        state.exchangeTimeouts = kShortTimeouts;
+        state.exchangeSettings = kShortTimeouts;
         ui = ScriptedUserInterface{};
         Start(mode == kUser, mode == kBackground);
         ui.passwords = {"pw"};
@@ -162,8 +162,8 @@ TEST_F(WritePreview, CancelledReadEndsTheDownloadWithoutAQuestion) {
     state.configMode = kUser;
     state.configCaption = "opened.inf";
     proto::ExchangeCancel cancel;
-    state.exchangeTimeouts = {1000ms, 2000ms, 200ms};
-    state.exchangeTimeouts.cancel = &cancel;
+    state.exchangeSettings = {1000ms, 2000ms, 200ms};
+    state.exchangeSettings.cancel = &cancel;
     ui.writeWithoutPreview.queue = {true};
     const auto start = std::chrono::steady_clock::now();
     std::thread user([&] {
