@@ -1,11 +1,10 @@
 #!/bin/sh
 # Takes the pictures of the user manual from the demo: the main window after a
 # search, each page of the configuration sheet in user and background
-# configuration, and the report listener, in Chinese and in English, into
-# res/manual/images/ (PNG, each window with its title bar). Then the README's
-# pictures of the window into docs/: the device list, the sheet whose caption
-# names the gateway, and (for both) the wait of a read from a gateway that
-# never answers.
+# configuration, the report listener, the preview of a download, and the wait
+# of a read from a gateway that never answers, in Chinese and in English, into
+# res/manual/images/ (PNG, each window with its title bar). The README's
+# pictures of the window in docs/ are copies of some of them.
 # Runs under a virtual X server with a window manager inside a private network
 # namespace; needs build/bin/ built.
 #   scripts/manual-screenshots.sh
@@ -105,6 +104,25 @@ for lang in zh en; do
     xdotool mousemove --window "$report" $((WIDTH - 127)) 22 click 1   # Start
     sleep 11                            # the demo gateways report every 5 s
     shoot "report-window-$lang.png"
+
+    # The preview of a download: a new user configuration, sent to the
+    # gateway without passwords; its dialog is shot, then cancelled.
+    click_button 5 2                    # New
+    # Keys to the window that has the focus: the dialogs the window manager
+    # has just given it.
+    xdotool key Return; sleep 1         # user configuration
+    xdotool key ctrl+Tab; sleep 0.5     # the passwords page
+    sheet=$(top_window)
+    eval "$(xdotool getwindowgeometry --shell "$sheet")"
+    xdotool mousemove --window "$sheet" $((WIDTH - 223)) $((HEIGHT - 22)) click 1   # OK
+    sleep 1
+    choice=$(top_window)
+    xdotool mousemove --window "$choice" 19 49 click 1; sleep 0.5   # the download choice
+    eval "$(xdotool getwindowgeometry --shell "$choice")"
+    xdotool mousemove --window "$choice" $((WIDTH - 51)) 22 click 1  # OK: the gateway is read
+    sleep 2
+    shoot "changes-preview-$lang.png"
+    xdotool key Escape; sleep 0.5       # nothing is written
     kill "$app"; wait "$app" 2>/dev/null || true
     app=""
 done
@@ -119,6 +137,7 @@ cp "$out/main-window-zh.png" docs/device-list.png
 cp "$out/sheet-user-network-zh.png" docs/sheet-caption.png
 cp "$out/sheet-user-network-zh.png" docs/sheet-user-ethernet.png
 cp "$out/sheet-background-background-zh.png" docs/sheet-background.png
+cp "$out/changes-preview-zh.png" docs/changes-preview.png
 kill "$sim"; wait "$sim" 2>/dev/null || true
 # One gateway that answers the search but never a configuration request.
 printf 'name=silent-gw ip=127.0.0.2 fault=silent\n' >"$home/silent.conf"
