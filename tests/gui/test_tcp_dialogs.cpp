@@ -38,7 +38,9 @@ void Type(QLineEdit* edit, const QString& text) {
 // Runs |action| on the modal dialog of type T as soon as it is open.
 template <typename T>
 void WhenModalOpens(std::function<void(T&)> action) {
-    auto* timer = new QTimer;
+    // Owned by the application, so that a timer whose dialog never came is
+    // still deleted.
+    auto* timer = new QTimer(QCoreApplication::instance());
     QObject::connect(timer, &QTimer::timeout, [timer, action] {
         if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
             timer->stop();

@@ -38,14 +38,29 @@ std::string Hex(std::string_view bytes) {
     return out;
 }
 
-// Fails for every three bytes of a password found in |trace|, as text or in
-// hex (three: any shorter run of hex may be other bytes by chance).
+// |trace| without the time at the start of each line, whose digits may match
+// a run of a password's digits by chance.
+std::string WithoutTimes(const std::string& trace) {
+    std::istringstream lines(trace);
+    std::string rest;
+    for (std::string line; std::getline(lines, line);) {
+        const std::size_t afterTime = line.find(' ');
+        rest += afterTime == std::string::npos ? line : line.substr(afterTime);
+        rest += '\n';
+    }
+    return rest;
+}
+
+// Fails for every three bytes of a password found in |trace| (times left
+// out), as text or in hex (three: any shorter run of hex may be other bytes
+// by chance).
 void ExpectNoPasswordIn(const std::string& trace) {
+    const std::string frames = WithoutTimes(trace);
     for (const std::string password : {kUserPassword, kBackgroundPassword}) {
         for (std::size_t i = 0; i + 3 <= password.size(); ++i) {
             const std::string part = password.substr(i, 3);
-            EXPECT_EQ(trace.find(part), std::string::npos) << part << "\n" << trace;
-            EXPECT_EQ(trace.find(Hex(part)), std::string::npos) << Hex(part) << "\n" << trace;
+            EXPECT_EQ(frames.find(part), std::string::npos) << part << "\n" << trace;
+            EXPECT_EQ(frames.find(Hex(part)), std::string::npos) << Hex(part) << "\n" << trace;
         }
     }
 }
