@@ -146,8 +146,12 @@ TEST(FrameTrace, AFileThatCannotBeWrittenIsRefusedWithAReason) {
         trace->Record(FrameDirection::kSent, {0x7F000002u, 18801}, BuildPasswordRequest(kUserMode, "pw"),
                       PWD_CMD_USER);
     }
-    std::ifstream in(file);
-    const std::string text{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+    std::string text;
+    {
+        // Closed before the folder is removed: Windows keeps an open file.
+        std::ifstream in(file);
+        text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    }
     EXPECT_EQ(text.rfind("earlier\n", 0), 0u);
     EXPECT_NE(text.find(" send 127.0.0.2:18801 cmd=0x27 len=28 "), std::string::npos) << text;
     EXPECT_EQ(text.find(Hex("pw")), std::string::npos) << text;
