@@ -6,10 +6,8 @@
 #include "cli/configuration_text.h"
 #include "cli/exit_status.h"
 #include "cli/gateway_command.h"
-#include "flow/authenticate.h"
+#include "cli/gateway_read.h"
 #include "flow/configuration_files.h"
-#include "flow/gateway_facts.h"
-#include "flow/read_configuration.h"
 #include "res/text_ids.h"
 
 namespace kvr::cli {
@@ -47,36 +45,20 @@ GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
                       const std::optional<std::string>& password,
                       const std::optional<std::string>& outputPattern, proto::AtAddressSearcher& searcher,
                       const proto::ExchangeSettings& settings) {
-    std::string problem;
-    const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
-    if (!found) return Failure(address, "discover", problem);
-    const GatewayFacts gateway = FactsOf(*found->front());
-    const bool passwordNeeded = gateway.PasswordNeeded(mode);
-    if (passwordNeeded && !password) return Failure(address, "password", kPasswordNeededProblem);
-
     // A read that fails without a word is told by the step that asked for it.
-    const std::string silentStep = outputPattern ? "save" : "read";
-    const std::string silentFailure = "the configuration could not be read";
-    net::Socket connection;
-    if (passwordNeeded) {
-        // The password from standard input, sent once: nobody is there to retry.
-        Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
-                                           settings);
-        if (!sent.outcome.ok()) return FailureOf(address, sent.outcome, silentStep, silentFailure);
-        connection = std::move(sent.connection);
-    }
-    const ReadResult read = ReadConfiguration(gateway, mode, settings, std::move(connection));
-    if (!read.outcome.ok()) return FailureOf(address, read.outcome, silentStep, silentFailure);
+    const GatewayRead read =
+        ReadGateway(address, mode, password, searcher, settings, outputPattern ? "save" : "read");
+    if (read.failure) return *read.failure;
 
     const CConfiguration& configuration = *read.configuration;
-    const InfHeader header = FileHeader(*found, 0, mode, configuration);
+    const InfHeader header = FileHeader(read.records, 0, mode, configuration);
     GatewayResult result;
     result.address = address;
     if (outputPattern) {
         const std::string path = OutputPathFor(*outputPattern, address);
         const OperationOutcome saved =
             SaveConfigurationFile(path, configuration, header, InterfaceFileLabels());
-        if (!saved.ok()) return FailureOf(address, saved, "save", silentFailure);
+        if (!saved.ok()) return FailureOf(address, saved, "save", "the file could not be saved");
         result.ok = true;
         result.message = "saved " + path;
         return result;

@@ -1,13 +1,8 @@
 #include "cli/gateway_changes.h"
 
-#include "cli/command_support.h"
-#include "cli/gateway_lookup.h"
+#include "cli/gateway_read.h"
 #include "cli/json_line.h"
 #include "cli/terminal_text.h"
-#include "flow/authenticate.h"
-#include "flow/gateway_facts.h"
-#include "flow/read_configuration.h"
-#include "res/text_ids.h"
 
 namespace kvr::cli {
 namespace {
@@ -43,32 +38,9 @@ GatewayChanges ChangesOnGateway(const std::string& address, ConfigurationMode mo
                                 proto::AtAddressSearcher& searcher,
                                 const proto::ExchangeSettings& settings) {
     GatewayChanges outcome;
-    std::string problem;
-    const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
-    if (!found) {
-        outcome.result = Failure(address, "discover", problem);
-        return outcome;
-    }
-    const GatewayFacts gateway = FactsOf(*found->front());
-    const bool passwordNeeded = gateway.PasswordNeeded(mode);
-    if (passwordNeeded && !password) {
-        outcome.result = Failure(address, "password", kPasswordNeededProblem);
-        return outcome;
-    }
-    const std::string silentFailure = "the configuration could not be read";
-    net::Socket connection;
-    if (passwordNeeded) {
-        Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
-                                           settings);
-        if (!sent.outcome.ok()) {
-            outcome.result = FailureOf(address, sent.outcome, "read", silentFailure);
-            return outcome;
-        }
-        connection = std::move(sent.connection);
-    }
-    const ReadResult read = ReadConfiguration(gateway, mode, settings, std::move(connection));
-    if (!read.outcome.ok() || !read.configuration) {
-        outcome.result = FailureOf(address, read.outcome, "read", silentFailure);
+    const GatewayRead read = ReadGateway(address, mode, password, searcher, settings, "read");
+    if (read.failure) {
+        outcome.result = *read.failure;
         return outcome;
     }
 

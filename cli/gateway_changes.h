@@ -1,8 +1,7 @@
 #pragma once
-// What writing a configuration would change on one gateway: the gateway is
-// looked up, its configuration of the same mode read as the read command
-// reads it (the password of --password-stdin first when the gateway
-// protects the mode), and compared with the configuration to be written.
+// What writing a configuration would change on one gateway: its
+// configuration of the same mode is read as the read command reads it
+// (ReadGateway) and compared with the configuration to be written.
 // Shared by "diff" and "write --dry-run"; nothing is ever written.
 
 #include <optional>

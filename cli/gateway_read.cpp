@@ -1,0 +1,49 @@
+#include "cli/gateway_read.h"
+
+#include "cli/gateway_lookup.h"
+#include "flow/authenticate.h"
+#include "flow/gateway_facts.h"
+#include "flow/read_configuration.h"
+#include "res/text_ids.h"
+
+namespace kvr::cli {
+
+GatewayRead ReadGateway(const std::string& address, ConfigurationMode mode,
+                        const std::optional<std::string>& password,
+                        proto::AtAddressSearcher& searcher, const proto::ExchangeSettings& settings,
+                        const std::string& silentStep) {
+    GatewayRead outcome;
+    std::string problem;
+    std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
+    if (!found) {
+        outcome.failure = Failure(address, "discover", problem);
+        return outcome;
+    }
+    const GatewayFacts gateway = FactsOf(*found->front());
+    const bool passwordNeeded = gateway.PasswordNeeded(mode);
+    if (passwordNeeded && !password) {
+        outcome.failure = Failure(address, "password", kPasswordNeededProblem);
+        return outcome;
+    }
+    const std::string silentFailure = "the configuration could not be read";
+    net::Socket connection;
+    if (passwordNeeded) {
+        Authentication sent = Authenticate(address, mode, *password, text::kPasswordNotConnected,
+                                           settings);
+        if (!sent.outcome.ok()) {
+            outcome.failure = FailureOf(address, sent.outcome, silentStep, silentFailure);
+            return outcome;
+        }
+        connection = std::move(sent.connection);
+    }
+    ReadResult read = ReadConfiguration(gateway, mode, settings, std::move(connection));
+    if (!read.outcome.ok() || !read.configuration) {
+        outcome.failure = FailureOf(address, read.outcome, silentStep, silentFailure);
+        return outcome;
+    }
+    outcome.records = std::move(*found);
+    outcome.configuration = std::move(read.configuration);
+    return outcome;
+}
+
+}  // namespace kvr::cli
