@@ -16,20 +16,12 @@ using Clock = std::chrono::steady_clock;
 using namespace std::chrono_literals;
 
 // How often a wait looks at the stop flag.
-constexpr auto kStopPollInterval = 50ms;
+constexpr auto kStopPollInterval = net::kStopCheckInterval;
 
 // Waits until |socket| has a datagram, |quiet| has passed, or |stop| is set.
 bool WaitForDatagram(const net::Socket& socket, std::chrono::milliseconds quiet,
                      const std::atomic<bool>& stop) {
-    const auto deadline = Clock::now() + quiet;
-    while (!stop.load()) {
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(deadline - Clock::now());
-        if (left <= 0ms) return false;
-        if (socket.WaitReadable(std::min<std::chrono::milliseconds>(left, kStopPollInterval))) {
-            return true;
-        }
-    }
-    return false;
+    return socket.WaitReadable(quiet, [&stop] { return stop.load(); });
 }
 
 bool IsLoopback(std::uint32_t address) { return (address >> 24) == 127; }

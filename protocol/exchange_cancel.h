@@ -8,9 +8,13 @@
 #include <atomic>
 #include <chrono>
 
+#include "protocol/socket.h"
+
 namespace kvr::proto {
 
-inline constexpr std::chrono::milliseconds kCancelCheckInterval{50};
+// The waits of the sockets look at a stop this often; the pause between
+// block pieces does the same.
+inline constexpr std::chrono::milliseconds kCancelCheckInterval = net::kStopCheckInterval;
 
 class ExchangeCancel {
 public:

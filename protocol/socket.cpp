@@ -29,6 +29,24 @@ bool SetIntOption(std::intptr_t fd, int level, int option, int value) {
                       reinterpret_cast<const char*>(&value), sizeof value) == 0;
 }
 
+// Runs |wait| (a platform wait: >0 ready, 0 time-out, <0 failed) for at most
+// |bound| in all. Without |stopped| that is one wait; with it, waits of at
+// most kStopCheckInterval, each after a look at |stopped|. Returns the last
+// wait's answer, 0 when the bound passed or |stopped| said so.
+int WaitWithin(std::chrono::milliseconds bound, const std::function<bool()>& stopped,
+               const std::function<int(std::chrono::milliseconds)>& wait) {
+    if (!stopped) return wait(std::max(bound, std::chrono::milliseconds::zero()));
+    const auto deadline = std::chrono::steady_clock::now() + bound;
+    while (!stopped()) {
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+            deadline - std::chrono::steady_clock::now());
+        if (left <= std::chrono::milliseconds::zero()) return 0;
+        const int state = wait(std::min(left, kStopCheckInterval));
+        if (state != 0) return state;
+    }
+    return 0;
+}
+
 }  // namespace
 
 std::string FormatAddress(std::uint32_t address) { return FormatDottedAddress(address); }
@@ -135,21 +153,10 @@ bool Socket::Connect(const Endpoint& remote, std::chrono::milliseconds bound,
     if (::connect(Native(fd_), reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0) {
         connected = true;
     } else if (platform::ConnectUnderWay()) {
-        // Waited for in short steps when the caller may stop it, else at once.
-        constexpr std::chrono::milliseconds kStopCheckInterval{50};
-        const auto deadline = std::chrono::steady_clock::now() + bound;
-        for (;;) {
-            const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-                deadline - std::chrono::steady_clock::now());
-            if (left <= std::chrono::milliseconds::zero()) break;
-            const int state = platform::WaitConnected(
-                Native(fd_), stopped ? std::min(left, kStopCheckInterval) : left);
-            if (state != 0) {
-                connected = state > 0;
-                break;
-            }
-            if (stopped && stopped()) break;
-        }
+        const platform::Handle handle = Native(fd_);
+        connected = WaitWithin(bound, stopped, [handle](std::chrono::milliseconds slice) {
+                        return platform::WaitConnected(handle, slice);
+                    }) > 0;
     }
     platform::SetNonBlocking(Native(fd_), false);
     return connected;
@@ -195,8 +202,13 @@ Socket Socket::Accept(std::chrono::milliseconds timeout, Endpoint* from) {
     return Socket(fd);
 }
 
-bool Socket::WaitReadable(std::chrono::milliseconds timeout) const {
-    return valid() && platform::WaitReadable(Native(fd_), timeout) > 0;
+bool Socket::WaitReadable(std::chrono::milliseconds timeout,
+                          const std::function<bool()>& stopped) const {
+    if (!valid()) return false;
+    const platform::Handle handle = Native(fd_);
+    return WaitWithin(timeout, stopped, [handle](std::chrono::milliseconds slice) {
+               return platform::WaitReadable(handle, slice);
+           }) > 0;
 }
 
 void Socket::Shutdown() {

@@ -45,6 +45,10 @@ struct NetworkInterface {
 // system cannot say.
 std::vector<NetworkInterface> ListNetworkInterfaces();
 
+// How often a wait that may be stopped (Connect and WaitReadable with a
+// |stopped| test) looks at it.
+inline constexpr std::chrono::milliseconds kStopCheckInterval{50};
+
 class Socket {
 public:
     Socket() = default;
@@ -89,7 +93,7 @@ public:
     bool SetReceiveDestination(bool on);
 
     // Streams. Connect waits at most |bound| and never longer; it gives up
-    // at once when the peer refuses, and within a short interval once
+    // at once when the peer refuses, and within kStopCheckInterval once
     // |stopped| (when given) says so.
     bool Connect(const Endpoint& remote, std::chrono::milliseconds bound,
                  const std::function<bool()>& stopped = {});
@@ -103,8 +107,11 @@ public:
     bool Listen(int backlog = 16);
     // Waits at most |timeout| for a connection; an invalid socket when none came.
     Socket Accept(std::chrono::milliseconds timeout, Endpoint* from = nullptr);
-    // Waits until data can be read or |timeout| passes.
-    bool WaitReadable(std::chrono::milliseconds timeout) const;
+    // Waits until data can be read or |timeout| passes; with |stopped|, also
+    // gives up within kStopCheckInterval once it says so (at once when it
+    // already does).
+    bool WaitReadable(std::chrono::milliseconds timeout,
+                      const std::function<bool()>& stopped = {}) const;
     // Shuts down both directions; blocked calls on other threads return.
     void Shutdown();
 

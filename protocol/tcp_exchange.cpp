@@ -17,14 +17,7 @@ namespace {
 // does the waiting.
 bool AwaitData(net::Socket& socket, const ExchangeSettings& settings) {
     if (settings.cancel == nullptr) return true;
-    const auto deadline = std::chrono::steady_clock::now() + settings.io;
-    for (;;) {
-        if (settings.Cancelled()) return false;
-        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
-            deadline - std::chrono::steady_clock::now());
-        if (left <= std::chrono::milliseconds::zero()) return false;
-        if (socket.WaitReadable(std::min(left, kCancelCheckInterval))) return true;
-    }
+    return socket.WaitReadable(settings.io, [&settings] { return settings.Cancelled(); });
 }
 
 // The pause between two pieces of a block, cut short when the user cancels.
