@@ -19,8 +19,6 @@
 namespace kvr {
 namespace {
 
-QString FromUtf8(const std::string& text) { return QString::fromStdString(text); }
-
 QTableWidget* ChangesTable(const ConfigurationChanges& changes, QWidget* parent) {
     const TextId headings[] = {text::kChangesPageColumn, text::kChangesSettingColumn,
                                text::kChangesNowColumn, text::kChangesToWriteColumn};

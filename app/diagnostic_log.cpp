@@ -39,8 +39,9 @@ QAction* AddDiagnosticLogAction(QMenu& menu, AppState& state, QWidget* parent) {
     action->setObjectName(QStringLiteral("diagnosticLogAction"));
     action->setCheckable(true);
     action->setChecked(state.frameTrace != nullptr);
-    // Menus take no input while an exchange runs (the window waits for it
-    // with user input held back), so the trace is never replaced under one.
+    // Menus take no input while an exchange runs (the window holds user
+    // input back, then shows the modal wait window), so the trace is never
+    // replaced under one.
     QObject::connect(action, &QAction::triggered, &menu, [action, &state, parent](bool on) {
         if (!on) {
             state.SetFrameTrace(nullptr);

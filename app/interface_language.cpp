@@ -16,10 +16,7 @@
 namespace kvr {
 namespace {
 
-QString TextIn(TextId id, Language language) {
-    const std::string_view utf8 = TextUtf8(id, language);
-    return QString::fromUtf8(utf8.data(), static_cast<qsizetype>(utf8.size()));
-}
+QString TextIn(TextId id, Language language) { return FromUtf8(TextUtf8(id, language)); }
 
 }  // namespace
 

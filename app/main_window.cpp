@@ -104,9 +104,7 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     // The About entry and the diagnostic log live in an application menu of
     // their own.
     auto* menuBar = new QMenuBar(this);
-    const std::string_view aboutUtf8 = StringResourceUtf8(text::kStrAboutMenu);
-    const QString aboutText =
-        QString::fromUtf8(aboutUtf8.data(), static_cast<qsizetype>(aboutUtf8.size()));
+    const QString aboutText = FromUtf8(StringResourceUtf8(text::kStrAboutMenu));
     QMenu* menu = menuBar->addMenu(QStringLiteral("KVR-508"));
     if (!aboutText.isEmpty()) {
         QAction* about = menu->addAction(aboutText);
