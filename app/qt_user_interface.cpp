@@ -75,8 +75,7 @@ void QtUserInterface::RunBlocking(const std::function<void()>& step, const StepN
     QTimer::singleShot(cancelOfferDelay_, &firstMoment, &QEventLoop::quit);
     firstMoment.exec(QEventLoop::ExcludeUserInputEvents);
     if (!finished && note.cancellable) {
-        BusyWaitDialog wait(DialogOwner(), noteText.isEmpty() ? Tr(text::kCancellingNote) : noteText,
-                            [this] { cancel_.Request(); });
+        BusyWaitDialog wait(DialogOwner(), noteText, [this] { cancel_.Request(); });
         waitWindow = &wait;
         ExecWindowModal(wait);
         waitWindow = nullptr;
