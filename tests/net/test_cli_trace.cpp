@@ -9,9 +9,12 @@
 
 #include "net/support/cli_runner.h"
 #include "sim/simulator.h"
+#include "support/trace_hex.h"
 
 namespace kvr {
 namespace {
+
+using kvr::test::TraceHex;
 
 using testing_cli::CliRun;
 using testing_cli::RunCli;
@@ -25,17 +28,6 @@ std::string ReadFile(const std::filesystem::path& path) {
     std::ostringstream bytes;
     bytes << file.rdbuf();
     return bytes.str();
-}
-
-std::string Hex(std::string_view bytes) {
-    std::string out;
-    for (const unsigned char c : bytes) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        if (!out.empty()) out += ' ';
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0xFu];
-    }
-    return out;
 }
 
 // |trace| without the time at the start of each line, whose digits may match
@@ -60,7 +52,7 @@ void ExpectNoPasswordIn(const std::string& trace) {
         for (std::size_t i = 0; i + 3 <= password.size(); ++i) {
             const std::string part = password.substr(i, 3);
             EXPECT_EQ(frames.find(part), std::string::npos) << part << "\n" << trace;
-            EXPECT_EQ(frames.find(Hex(part)), std::string::npos) << Hex(part) << "\n" << trace;
+            EXPECT_EQ(frames.find(TraceHex(part)), std::string::npos) << TraceHex(part) << "\n" << trace;
         }
     }
 }

@@ -11,21 +11,12 @@
 #include "protocol/frame_trace.h"
 #include "protocol/frame_trace_text.h"
 #include "protocol/password_frame.h"
+#include "support/trace_hex.h"
 
 namespace kvr::proto {
 namespace {
 
-// The bytes of |text| in the trace's hex, "70 77" for "pw".
-std::string Hex(std::string_view text) {
-    std::string out;
-    for (const unsigned char c : text) {
-        static constexpr char kDigits[] = "0123456789abcdef";
-        if (!out.empty()) out += ' ';
-        out += kDigits[c >> 4];
-        out += kDigits[c & 0xFu];
-    }
-    return out;
-}
+using kvr::test::TraceHex;
 
 template <std::size_t N>
 std::vector<std::uint8_t> Bytes(const std::array<std::uint8_t, N>& bytes) {
@@ -63,26 +54,26 @@ TEST(FrameTraceText, MasksEveryPasswordFieldAndShowsTheRest) {
         std::vector<std::string> hidden;  // texts it must not hold
     } cases[] = {
         {"user password request", BuildPasswordRequest(kUserMode, "abcd"), PWD_CMD_USER,
-         {"cmd=0x27 len=28 00 00 00 27 00 00 00 14 password=**(4 bytes)"}, {"abcd", Hex("abcd")}},
+         {"cmd=0x27 len=28 00 00 00 27 00 00 00 14 password=**(4 bytes)"}, {"abcd", TraceHex("abcd")}},
         {"background password request", BuildPasswordRequest(kBackgroundMode, user), PWD_CMD_BACKGROUND,
-         {"cmd=0x07 len=36", Hex("Korvatek") + " password=**(11 bytes)"}, {user, Hex(user)}},
+         {"cmd=0x07 len=36", TraceHex("Korvatek") + " password=**(11 bytes)"}, {user, TraceHex(user)}},
         {"a full-width password", BuildPasswordRequest(kUserMode, std::string(20, 'x')), PWD_CMD_USER,
-         {"password=**(20 bytes)"}, {Hex("xx")}},
+         {"password=**(20 bytes)"}, {TraceHex("xx")}},
         {"cut inside the field", cut, PWD_CMD_USER, {"len=12 00 00 00 27 00 00 00 14 password=**(4 bytes)"},
-         {Hex("abcd")}},
+         {TraceHex("abcd")}},
         {"user block written", BuildWriteRequest(configuration, kUserMode), WRITE_CMD_USER,
-         {"cmd=0x26 len=60", "user-password=**(11 bytes)"}, {Hex(user)}},
+         {"cmd=0x26 len=60", "user-password=**(11 bytes)"}, {TraceHex(user)}},
         {"background block written", BuildWriteRequest(configuration, kBackgroundMode), WRITE_CMD_BACKGROUND,
          {"cmd=0x06 len=164", "user-password=**(11 bytes) admin-password=**(10 bytes)"},
-         {Hex(user), Hex(admin)}},
+         {TraceHex(user), TraceHex(admin)}},
         {"user block read", ReadReplyOf(configuration, kUserMode), READ_CMD_USER,
-         {"cmd=0x25 len=60", "user-password=**(11 bytes)"}, {Hex(user)}},
+         {"cmd=0x25 len=60", "user-password=**(11 bytes)"}, {TraceHex(user)}},
         {"background block read", ReadReplyOf(configuration, kBackgroundMode), READ_CMD_BACKGROUND,
-         {"cmd=0x05 len=164", "admin-password=**(10 bytes)"}, {Hex(user), Hex(admin)}},
+         {"cmd=0x05 len=164", "admin-password=**(10 bytes)"}, {TraceHex(user), TraceHex(admin)}},
         // A reply naming another command is masked as the answer it should
         // have been, and as what it says it is.
         {"background block answering a user read", ReadReplyOf(configuration, kBackgroundMode), READ_CMD_USER,
-         {"cmd=0x05 len=164"}, {Hex(user), Hex(admin)}},
+         {"cmd=0x05 len=164"}, {TraceHex(user), TraceHex(admin)}},
         {"answer with a password's command", Bytes(BuildAnswer(PWD_CMD_USER, 8)), PWD_CMD_USER, {"cmd=0x27 len=16 00 00 00 27 00 00 00 08 password=**(0 bytes)"}, {}},
         {"read request: nothing to mask", BuildReadRequest(kUserMode), READ_CMD_USER,
          {"cmd=0x25 len=8 00 00 00 25 00 00 00 00"}, {"**"}},
@@ -154,7 +145,7 @@ TEST(FrameTrace, AFileThatCannotBeWrittenIsRefusedWithAReason) {
     }
     EXPECT_EQ(text.rfind("earlier\n", 0), 0u);
     EXPECT_NE(text.find(" send 127.0.0.2:18801 cmd=0x27 len=28 "), std::string::npos) << text;
-    EXPECT_EQ(text.find(Hex("pw")), std::string::npos) << text;
+    EXPECT_EQ(text.find(TraceHex("pw")), std::string::npos) << text;
     std::filesystem::remove_all(dir);
 }
 
