@@ -10,7 +10,7 @@ packages="cmake ninja-build g++ pkg-config
   fonts-wqy-zenhei
   iproute2 util-linux
   xvfb xauth
-  dpkg-dev file lintian librsvg2-bin"
+  dpkg-dev file lintian librsvg2-bin ccache"
 missing=""
 for p in $packages; do
     if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
