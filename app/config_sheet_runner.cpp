@@ -5,8 +5,9 @@
 
 namespace kvr {
 
-void QtUserInterface::RunConfigSheet() {
-    ConfigurationSheet sheet(state_, *this, parent_);
+void QtUserInterface::RunConfigSheet(EditSession& session,
+                                     const std::optional<GatewayTarget>& downloadTarget) {
+    ConfigurationSheet sheet(state_, session, downloadTarget, *this, parent_);
     ExecWindowModal(sheet);
 }
 

@@ -18,6 +18,7 @@
 #include "app/interface_language.h"
 #include "app/user_settings.h"
 #include "flow/device_selection.h"
+#include "flow/gateway_flows.h"
 #include "widgets/list_columns.h"
 #include "widgets/user_column_widths.h"
 #include "widgets/qt_text.h"
@@ -37,11 +38,6 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
       ui_(ui) {
     setWindowTitle(QStringLiteral("KVR-508"));
     setObjectName(QStringLiteral("MainWindow"));
-
-    // The working configuration exists from the start, with its defaults.
-    state_.EnsureConfiguration();
-    state_.selectedDevice = -1;
-    state_.selectedAddress.clear();
 
     list_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
     list_->setObjectName(QStringLiteral("deviceList"));
@@ -191,7 +187,6 @@ void MainWindow::done(int result) {
 
 MainWindow::~MainWindow() {
     ui_.SetBusyIndicator(nullptr);
-    state_.ReleaseConfiguration();
 }
 
 void MainWindow::SetConfigurationButtonsEnabled(bool enabled) {
@@ -230,21 +225,7 @@ void MainWindow::FillDeviceList() {
 
 void MainWindow::ResetSelectionAfterSearch() {
     list_->clearSelection();
-    EndSearch(state_);
     SetConfigurationButtonsEnabled(false);
-}
-
-void MainWindow::OnRowClicked(int row) {
-    switch (ClickDeviceRow(state_, row)) {
-        case RowClick::kNothing:
-            break;
-        case RowClick::kUnsupported:
-            SetConfigurationButtonsEnabled(false);
-            break;
-        case RowClick::kSelected:
-            SetConfigurationButtonsEnabled(true);
-            break;
-    }
 }
 
 int MainWindow::SelectedRow() const {
@@ -252,26 +233,29 @@ int MainWindow::SelectedRow() const {
     return rows.isEmpty() ? -1 : rows.front().row();
 }
 
+std::optional<GatewayTarget> MainWindow::SelectedTarget() const {
+    return SelectableTarget(state_.devices, SelectedRow());
+}
+
+void MainWindow::OnRowClicked(int row) {
+    // A click below the last row changes nothing; on a row, the buttons
+    // follow what the row holds.
+    if (row < 0 || static_cast<std::size_t>(row) >= state_.devices.size()) return;
+    SetConfigurationButtonsEnabled(SelectableTarget(state_.devices, row).has_value());
+}
+
 void MainWindow::OnSelectionChanged() {
-    const int row = SelectedRow();
-    if (row < 0) {
-        // Nothing highlighted: nothing for the buttons to act on.
-        DeselectDevice(state_);
-        SetConfigurationButtonsEnabled(false);
-        return;
-    }
-    OnRowClicked(row);
+    // The buttons act on what is visibly selected: nothing highlighted,
+    // nothing to act on.
+    SetConfigurationButtonsEnabled(SelectedTarget().has_value());
 }
 
 void MainWindow::OnRowDoubleClicked(int row) {
     // Only the row under the pointer: a row that cannot be configured does
     // nothing, whatever was selected before.
-    if (ClickDeviceRow(state_, row) != RowClick::kSelected) {
-        SetConfigurationButtonsEnabled(false);
-        return;
-    }
-    SetConfigurationButtonsEnabled(true);
-    OnUserConfiguration();
+    const std::optional<GatewayTarget> target = SelectableTarget(state_.devices, row);
+    SetConfigurationButtonsEnabled(target.has_value());
+    if (target) EditGatewayConfiguration(state_, ui_, *target, ConfigurationMode::kUser);
 }
 
 void MainWindow::SetBusy(const QString& note) {

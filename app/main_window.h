@@ -6,10 +6,12 @@
 
 #include <QDialog>
 #include <QPointer>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "flow/app_state.h"
+#include "flow/gateway_target.h"
 
 class QAction;
 class QComboBox;
@@ -45,6 +47,9 @@ public:
 
     // The row highlighted in the list, or -1.
     int SelectedRow() const;
+    // The gateway of the highlighted row, which the buttons act on; none when
+    // nothing is highlighted or the row cannot be configured.
+    std::optional<GatewayTarget> SelectedTarget() const;
     // While |note| is not empty: the note shown under the list, the list and
     // every button disabled. An empty note puts the buttons back as they were.
     void SetBusy(const QString& note);

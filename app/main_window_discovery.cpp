@@ -65,13 +65,12 @@ void MainWindow::OnSearchAtIp() {
     AddressSearchDialog prompt(this);
     prompt.setWindowModality(Qt::WindowModal);  // the report windows stay usable
     if (prompt.exec() != QDialog::Accepted) return;
-    state_.selectedAddress = prompt.address();
+    const std::string address = prompt.address();
 
     searchAtAddressButton_->setEnabled(false);
     list_->setRowCount(0);
     DeviceList found;
     proto::AtAddressResult result = proto::AtAddressResult::kNoReply;
-    const std::string address = state_.selectedAddress;
     ui_.RunBlocking([&] { result = proto::SearchAtAddress(address, found); },
                     // The search ends by itself within its bound of a few seconds.
                     StepNote{text::kSearchingAtNote, address, false});

@@ -63,7 +63,8 @@ void PasswordDialog::reject() {
     password_.clear();
 }
 
-bool QtUserInterface::RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) {
+bool QtUserInterface::RunPasswordPrompt(const GatewayTarget& /*gateway*/, ConfigurationMode /*mode*/,
+                                        const std::function<bool(const std::string&)>& attempt) {
     PasswordDialog dialog(attempt, DialogOwner());
     return ExecWindowModal(dialog) == QDialog::Accepted;
 }

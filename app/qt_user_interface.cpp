@@ -39,8 +39,8 @@ void QtUserInterface::ShowMessage(TextId id) {
 }
 
 void QtUserInterface::RunBlocking(const std::function<void()>& step) {
-    // A step that does not say what it does talks to the selected gateway.
-    RunBlocking(step, StepNote{text::kTalkingNote, state_.selectedAddress});
+    // A step that does not say what it does talks to a gateway.
+    RunBlocking(step, StepNote{text::kTalkingNote, {}});
 }
 
 void QtUserInterface::RunBlocking(const std::function<void()>& step, const StepNote& note) {

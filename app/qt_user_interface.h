@@ -37,16 +37,19 @@ public:
     void SetBusyIndicator(std::function<void(const QString&)> indicator) {
         busyIndicator_ = std::move(indicator);
     }
-    bool RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) override;
+    bool RunPasswordPrompt(const GatewayTarget& gateway, ConfigurationMode mode,
+                           const std::function<bool(const std::string&)>& attempt) override;
     bool ConfirmRemoteReset() override;
-    std::optional<SaveOrDownload> ChooseSaveOrDownload(bool downloadAllowed) override;
+    std::optional<SaveOrDownload> ChooseSaveOrDownload(
+        const std::optional<GatewayTarget>& downloadTarget) override;
     ChangesAnswer ConfirmChanges(const ConfigurationChanges& changes) override;
     bool ConfirmWriteWithoutPreview(TextId reason) override;
     bool AskSaveChangedConfiguration() override;
     std::optional<ConfigurationMode> ChooseConfigurationType() override;
     std::optional<std::string> ChooseSaveFileName() override;
     std::optional<std::string> ChooseOpenFileName() override;
-    void RunConfigSheet() override;
+    void RunConfigSheet(EditSession& session,
+                        const std::optional<GatewayTarget>& downloadTarget) override;
 
     AppState& state() { return state_; }
 

@@ -10,7 +10,6 @@
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "app/qt_user_interface.h"
-#include "flow/sheet_caption.h"
 #include "res/text_ids.h"
 
 namespace kvr {
@@ -54,9 +53,10 @@ void SaveOrDownloadDialog::ShowDownloadTarget(const QString& gateway) {
     target_->setVisible(!gateway.isEmpty());
 }
 
-std::optional<SaveOrDownload> QtUserInterface::ChooseSaveOrDownload(bool downloadAllowed) {
-    SaveOrDownloadDialog dialog(downloadAllowed, DialogOwner());
-    dialog.ShowDownloadTarget(FromGbk(DownloadTargetText(state_)));
+std::optional<SaveOrDownload> QtUserInterface::ChooseSaveOrDownload(
+    const std::optional<GatewayTarget>& downloadTarget) {
+    SaveOrDownloadDialog dialog(downloadTarget.has_value(), DialogOwner());
+    dialog.ShowDownloadTarget(downloadTarget ? FromGbk(TargetText(*downloadTarget)) : QString());
     if (ExecWindowModal(dialog) != QDialog::Accepted) return std::nullopt;
     switch (dialog.choice()) {
         case 0:

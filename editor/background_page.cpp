@@ -20,8 +20,8 @@ constexpr int kCustomProtocol = 1;
 
 }  // namespace
 
-BackgroundPage::BackgroundPage(AppState& state, QWidget* parent)
-    : SheetPage(state, Tr(text::kBackgroundPageTitle), parent) {
+BackgroundPage::BackgroundPage(EditSession& session, QWidget* parent)
+    : SheetPage(session, Tr(text::kBackgroundPageTitle), parent) {
     // Each pair of radios lives in its own group box, which makes the pair
     // exclusive on its own.
     auto* methodGroup = new QGroupBox(Tr(text::kConfigMethodGroup), this);
@@ -161,8 +161,8 @@ void BackgroundPage::CheckMethodRadio(int method) {
 }
 
 void BackgroundPage::Prepare() {
-    if (!state_.configuration) return;
-    CParameter& parameter = state_.configuration->m_parameter;
+    if (!configuration_) return;
+    CParameter& parameter = configuration_->m_parameter;
     RepairBackgroundParameters(parameter);
     configMethod_ = parameter.m_nConfigMethod;
     workMode_ = parameter.m_nWorkMode;
@@ -182,24 +182,22 @@ void BackgroundPage::Prepare() {
 bool BackgroundPage::Load() {
     CheckMethodRadio(serialPortRadio_->isChecked() ? 1 : 0);
     CheckWorkModeRadio(customProtocolRadio_->isChecked() ? kCustomProtocol : kModbusRtu);
-    if (state_.configuration) ApplyUnitIdMode(state_.configuration->m_parameter.m_nUnitIdMode);
+    if (configuration_) ApplyUnitIdMode(configuration_->m_parameter.m_nUnitIdMode);
     return true;
 }
 
 void BackgroundPage::OnConfigMethodClicked(int method) {
     CheckMethodRadio(method);
     configMethod_ = method;
-    if (!state_.configuration) return;
-    int& stored = state_.configuration->m_parameter.m_nConfigMethod;
-    if (stored != method) state_.configChanged = true;
+    if (!configuration_) return;
+    int& stored = configuration_->m_parameter.m_nConfigMethod;
     stored = method;
 }
 
 void BackgroundPage::SetWorkMode(int workMode) {
     workMode_ = workMode;
-    if (!state_.configuration) return;
-    int& stored = state_.configuration->m_parameter.m_nWorkMode;
-    if (stored != workMode) state_.configChanged = true;
+    if (!configuration_) return;
+    int& stored = configuration_->m_parameter.m_nWorkMode;
     stored = workMode;
 }
 
@@ -225,16 +223,14 @@ void BackgroundPage::OnIgnoreUnitIdClicked() {
     const bool ignore = ignoreUnitIdBox_->isChecked();
     unitIdMode_ = ignore ? 0 : 1;
     secondValueEdit_->setEnabled(!ignore);
-    if (!state_.configuration) return;
-    int& stored = state_.configuration->m_parameter.m_nUnitIdMode;
-    if (stored != unitIdMode_) state_.configChanged = true;
+    if (!configuration_) return;
+    int& stored = configuration_->m_parameter.m_nUnitIdMode;
     stored = unitIdMode_;
 }
 
 void BackgroundPage::CheckValue(BackgroundValue value) {
-    if (!state_.configuration) return;
-    std::string& stored = StoredValue(state_.configuration->m_parameter, value);
-    const std::string previous = stored;
+    if (!configuration_) return;
+    std::string& stored = StoredValue(configuration_->m_parameter, value);
     FocusCheckedEdit* edit = valueEdit(value);
     const std::string typed = ToGbk(edit->text());
     if (const auto replacement = BackgroundValueReplacement(workMode_, value, typed)) {
@@ -242,18 +238,11 @@ void BackgroundPage::CheckValue(BackgroundValue value) {
                                           static_cast<qsizetype>(replacement->size())));
     }
     stored = ToGbk(edit->text());
-    if (stored != previous) state_.configChanged = true;
 }
 
 bool BackgroundPage::Store() {
-    if (!state_.configuration) return true;
-    CParameter& parameter = state_.configuration->m_parameter;
-    const std::string previous1 = parameter.m_strValue1;
-    const std::string previous2 = parameter.m_strValue2;
-    const std::string previous3 = parameter.m_strValue3;
-    const int previousMethod = parameter.m_nConfigMethod;
-    const int previousWorkMode = parameter.m_nWorkMode;
-    const int previousUnitIdMode = parameter.m_nUnitIdMode;
+    if (!configuration_) return true;
+    CParameter& parameter = configuration_->m_parameter;
 
     // All three edits as they stand, a hidden one included.
     parameter.m_strValue1 = ToGbk(firstValueEdit_->text());
@@ -262,15 +251,6 @@ bool BackgroundPage::Store() {
     parameter.m_nUnitIdMode = ignoreUnitIdBox_->isChecked() ? 0 : 1;
     parameter.m_nConfigMethod = configMethod_;
     parameter.m_nWorkMode = workMode_;
-
-    bool changed = parameter.m_strValue1 != previous1 || parameter.m_strValue2 != previous2 ||
-                   parameter.m_nConfigMethod != previousMethod ||
-                   parameter.m_nWorkMode != previousWorkMode;
-    if (workMode_ == kCustomProtocol) {
-        changed = changed || parameter.m_strValue3 != previous3 ||
-                  parameter.m_nUnitIdMode != previousUnitIdMode;
-    }
-    if (changed) state_.configChanged = true;
     return true;
 }
 

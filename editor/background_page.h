@@ -21,7 +21,7 @@ class FocusCheckedEdit;
 class BackgroundPage : public SheetPage {
     Q_OBJECT
 public:
-    explicit BackgroundPage(AppState& state, QWidget* parent = nullptr);
+    explicit BackgroundPage(EditSession& session, QWidget* parent = nullptr);
 
     bool Store() override;
 

@@ -31,20 +31,27 @@ QPushButton* AddButton(QWidget* sheet, QHBoxLayout* row, TextId text) {
 
 }  // namespace
 
-ConfigurationSheet::ConfigurationSheet(AppState& state, UserInterface& ui, QWidget* parent)
-    : QDialog(parent), state_(state), ui_(ui), helpAction_(&OpenManual) {
-    setWindowTitle(FromGbk(SheetCaption(state_)));
+ConfigurationSheet::ConfigurationSheet(AppState& state, EditSession& session,
+                                       std::optional<GatewayTarget> downloadTarget,
+                                       UserInterface& ui, QWidget* parent)
+    : QDialog(parent),
+      state_(state),
+      session_(session),
+      downloadTarget_(std::move(downloadTarget)),
+      ui_(ui),
+      helpAction_(&OpenManual) {
+    setWindowTitle(FromGbk(SheetCaption(session_)));
     // Modal to the main window only: the report windows stay usable.
     setWindowModality(Qt::WindowModal);
     setObjectName(QStringLiteral("configSheet"));
 
     tabs_ = new QTabWidget(this);
     tabs_->setObjectName(QStringLiteral("sheetTabs"));
-    pages_.push_back(new EthernetPage(state_, ui_));
-    pages_.push_back(new PasswordPage(state_, ui_));
-    pages_.push_back(new ReportPage(state_));
-    if (state_.configMode == ConfigurationMode::kBackground) {
-        pages_.push_back(new BackgroundPage(state_));
+    pages_.push_back(new EthernetPage(session_, ui_));
+    pages_.push_back(new PasswordPage(session_, ui_));
+    pages_.push_back(new ReportPage(session_));
+    if (session_.mode() == ConfigurationMode::kBackground) {
+        pages_.push_back(new BackgroundPage(session_));
     }
     for (SheetPage* page : pages_) tabs_->addTab(page, page->title());
 
@@ -95,7 +102,7 @@ void ConfigurationSheet::OnOk() {
     if (!currentPage()->Store()) return;
     // A cancelled choice, a save that wrote nothing or a failed write keeps
     // the sheet open on the current page with the edits.
-    if (!FinishEditing(state_, ui_)) return;
+    if (!FinishEditing(state_, ui_, session_, downloadTarget_)) return;
     finished_ = true;
     accept();
 }
@@ -108,13 +115,10 @@ void ConfigurationSheet::reject() {
     if (!finished_) {
         // An edit on the current page that was not stored yet (its page was
         // not left) is a change as well, and is what a save keeps.
-        if (currentPage()->Edited()) {
-            state_.configChanged = true;
-            currentPage()->Store();
-        }
+        if (currentPage()->Edited()) currentPage()->Store();
         // A save the user asked for that wrote nothing keeps the sheet and
         // the edits.
-        if (!CancelEditing(state_, ui_)) return;
+        if (!CancelEditing(state_, ui_, session_, downloadTarget_)) return;
         finished_ = true;
     }
     QDialog::reject();

@@ -12,9 +12,12 @@
 #include <QDialog>
 #include <QSize>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "flow/app_state.h"
+#include "flow/edit_session.h"
+#include "flow/gateway_target.h"
 #include "flow/user_interface.h"
 
 class QPushButton;
@@ -27,9 +30,12 @@ class SheetPage;
 class ConfigurationSheet : public QDialog {
     Q_OBJECT
 public:
-    // Builds the sheet for the current configuration mode, captioned with the
-    // configuration caption, and shows the Ethernet page.
-    ConfigurationSheet(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
+    // Builds the sheet for |session|'s mode, captioned for where it came
+    // from, and shows the Ethernet page. |downloadTarget| is where "下载"
+    // writes (none: not offered).
+    ConfigurationSheet(AppState& state, EditSession& session,
+                       std::optional<GatewayTarget> downloadTarget, UserInterface& ui,
+                       QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -56,6 +62,8 @@ private:
     void ShowTab(int index);
 
     AppState& state_;
+    EditSession& session_;
+    std::optional<GatewayTarget> downloadTarget_;
     UserInterface& ui_;
     QTabWidget* tabs_ = nullptr;
     QPushButton* okButton_ = nullptr;

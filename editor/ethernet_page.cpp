@@ -45,8 +45,8 @@ constexpr AddressLabel kAddressLabels[EthernetPage::kAddressCount] = {
 
 }  // namespace
 
-EthernetPage::EthernetPage(AppState& state, UserInterface& ui, QWidget* parent)
-    : SheetPage(state, Tr(text::kEthernetPageTitle), parent), ui_(ui) {
+EthernetPage::EthernetPage(EditSession& session, UserInterface& ui, QWidget* parent)
+    : SheetPage(session, Tr(text::kEthernetPageTitle), parent), ui_(ui) {
     nameLimitNote_ = new QLabel(Tr(text::kEthernetNameNote), this);
 
     nameLabel_ = new QLabel(Tr(text::kEthernetNameInitial), this);
@@ -99,11 +99,11 @@ void EthernetPage::ShowName(bool shown) {
 void EthernetPage::Prepare() {
     method_->insertItem(0, Tr(text::kStaticConfiguration));
     method_->insertItem(1, Tr(text::kEthernetDhcpItem));
-    if (state_.configuration) {
-        const int method = state_.configuration->m_ethernet.m_nIPMode;
+    if (configuration_) {
+        const int method = configuration_->m_ethernet.m_nIPMode;
         if (method == 0 || method == 1) method_->setCurrentIndex(method);
     }
-    const bool background = state_.configMode == ConfigurationMode::kBackground;
+    const bool background = session_.mode() == ConfigurationMode::kBackground;
     ShowName(background);
     nameLimitNote_->setVisible(background);
     setWindowTitle(Tr(text::kEthernetPageText));
@@ -113,17 +113,17 @@ void EthernetPage::Prepare() {
 }
 
 bool EthernetPage::Load() {
-    if (!state_.configuration) return false;
-    CEthernet& ethernet = state_.configuration->m_ethernet;
+    if (!configuration_) return false;
+    CEthernet& ethernet = configuration_->m_ethernet;
     RepairEthernet(ethernet);
     method_->setCurrentIndex(ethernet.m_nIPMode);
-    const auto stored = StoredAddresses(*state_.configuration);
+    const auto stored = StoredAddresses(*configuration_);
     for (int i = 0; i < kAddressCount; ++i) {
         addresses_[i]->setText(FromGbk(*stored[i]));
         loadedAddresses_[i] = addresses_[i]->text();
     }
     name_->setText(loadedName_.Load(ethernet.m_strName));
-    ShowName(state_.configMode == ConfigurationMode::kBackground);
+    ShowName(session_.mode() == ConfigurationMode::kBackground);
     EnableAddresses(ethernet.m_nIPMode == 1);
     return true;
 }
@@ -131,15 +131,11 @@ bool EthernetPage::Load() {
 void EthernetPage::OnMethodChosen(int index) {
     EnableAddresses(index == 1);
     // The method itself is stored when the page is left.
-    if (state_.configuration && index != state_.configuration->m_ethernet.m_nIPMode) {
-        state_.configChanged = true;
-    }
 }
 
 void EthernetPage::CheckName() {
-    if (!state_.configuration) return;
-    CEthernet& ethernet = state_.configuration->m_ethernet;
-    const std::string previous = ethernet.m_strName;
+    if (!configuration_) return;
+    CEthernet& ethernet = configuration_->m_ethernet;
     const QString typed = name_->text();
     if (GbkBytes(typed) > kNameLimitBytes) {
         ui_.ShowMessage(text::kNameTooLong);
@@ -150,27 +146,22 @@ void EthernetPage::CheckName() {
     if (taken.size() != typed.size()) ui_.ShowMessage(text::kNameHasSpace);
     name_->setText(taken);
     ethernet.m_strName = loadedName_.Store(taken);
-    if (ethernet.m_strName != previous) state_.configChanged = true;
 }
 
 bool EthernetPage::Edited() const {
     for (int i = 0; i < kAddressCount; ++i) {
         if (addresses_[i]->text() != loadedAddresses_[i]) return true;
     }
-    return state_.configMode == ConfigurationMode::kBackground &&
+    return session_.mode() == ConfigurationMode::kBackground &&
            loadedName_.Edited(name_->text());
 }
 
 bool EthernetPage::Store() {
-    if (!state_.configuration) return true;
-    CEthernet& ethernet = state_.configuration->m_ethernet;
+    if (!configuration_) return true;
+    CEthernet& ethernet = configuration_->m_ethernet;
     if (method_->currentIndex() >= 0) ethernet.m_nIPMode = method_->currentIndex();
 
-    const std::string previousName = ethernet.m_strName;
-    const auto stored = StoredAddresses(*state_.configuration);
-    std::array<std::string, kAddressCount> previous;
-    for (int i = 0; i < kAddressCount; ++i) previous[i] = *stored[i];
-
+    const auto stored = StoredAddresses(*configuration_);
     for (int i = 0; i < kAddressCount; ++i) *stored[i] = OctetsText(*addresses_[i]);
 
     const QString typed = name_->text();
@@ -178,10 +169,6 @@ bool EthernetPage::Store() {
     name_->setText(taken);
     ethernet.m_strName =
         GbkBytes(typed) > kNameLimitBytes ? std::string() : loadedName_.Store(taken);
-
-    bool changed = ethernet.m_strName != previousName;
-    for (int i = 0; i < kAddressCount; ++i) changed = changed || *stored[i] != previous[i];
-    if (changed) state_.configChanged = true;
     return true;
 }
 

@@ -25,7 +25,7 @@ public:
     // gateway, DNS1, DNS2.
     enum Address { kIp, kMask, kGateway, kDns1, kDns2, kAddressCount };
 
-    EthernetPage(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
+    EthernetPage(EditSession& session, UserInterface& ui, QWidget* parent = nullptr);
 
     // Shown in background configuration only, above the fields.
     QLabel* nameLimitNote() const { return nameLimitNote_; }

@@ -38,8 +38,8 @@ void LayOutPasswordPair(QGroupBox* group, TextId label, FocusCheckedEdit*& entry
 
 }  // namespace
 
-PasswordPage::PasswordPage(AppState& state, UserInterface& ui, QWidget* parent)
-    : SheetPage(state, Tr(text::kPasswordPageTitle), parent), ui_(ui) {
+PasswordPage::PasswordPage(EditSession& session, UserInterface& ui, QWidget* parent)
+    : SheetPage(session, Tr(text::kPasswordPageTitle), parent), ui_(ui) {
     user_.stored = &CAdvance::m_strUserPassword;
     admin_.stored = &CAdvance::m_strAdminPassword;
 
@@ -83,14 +83,14 @@ void PasswordPage::MembersToControls() {
 
 void PasswordPage::Prepare() {
     // The edits are filled by Load, which follows at once.
-    adminGroup_->setVisible(state_.configMode == ConfigurationMode::kBackground);
+    adminGroup_->setVisible(session_.mode() == ConfigurationMode::kBackground);
 }
 
 bool PasswordPage::Load() {
-    if (state_.configuration) {
+    if (configuration_) {
         for (Pair* pair : {&user_, &admin_}) {
             pair->entry = pair->confirmation =
-                pair->loaded.Load(state_.configuration->m_advance.*pair->stored);
+                pair->loaded.Load(configuration_->m_advance.*pair->stored);
         }
     }
     MembersToControls();
@@ -110,19 +110,16 @@ void PasswordPage::CheckLength(Pair& pair) {
 
 void PasswordPage::CheckAgreement(Pair& pair) {
     ControlsToMembers();
-    if (!state_.configuration) return;
-    const std::string stored = state_.configuration->m_advance.*pair.stored;
     if (pair.entry != pair.confirmation) {
         ui_.ShowMessage(text::kPasswordsDiffer);
         pair.entry.clear();
         pair.confirmation.clear();
         MembersToControls();
     }
-    if (pair.loaded.Store(pair.entry) != stored) state_.configChanged = true;
 }
 
 bool PasswordPage::StorePair(Pair& pair) {
-    std::string& stored = state_.configuration->m_advance.*pair.stored;
+    std::string& stored = configuration_->m_advance.*pair.stored;
     if (pair.entry == pair.confirmation && !pair.entry.isEmpty()) {
         stored = pair.loaded.Store(pair.entry);
         return true;
@@ -137,7 +134,7 @@ bool PasswordPage::StorePair(Pair& pair) {
 }
 
 bool PasswordPage::Store() {
-    if (!state_.configuration) return true;
+    if (!configuration_) return true;
     ControlsToMembers();
     return StorePair(user_) && StorePair(admin_);
 }

@@ -20,7 +20,7 @@ class FocusCheckedEdit;
 class PasswordPage : public SheetPage {
     Q_OBJECT
 public:
-    PasswordPage(AppState& state, UserInterface& ui, QWidget* parent = nullptr);
+    PasswordPage(EditSession& session, UserInterface& ui, QWidget* parent = nullptr);
 
     FocusCheckedEdit* userPasswordEdit() const { return user_.entryEdit; }
     FocusCheckedEdit* userConfirmEdit() const { return user_.confirmEdit; }

@@ -21,8 +21,8 @@ constexpr int kDefaultPeriod = 10;
 
 }  // namespace
 
-ReportPage::ReportPage(AppState& state, QWidget* parent)
-    : SheetPage(state, Tr(text::kReportPageTitle), parent) {
+ReportPage::ReportPage(EditSession& session, QWidget* parent)
+    : SheetPage(session, Tr(text::kReportPageTitle), parent) {
     auto* group = new QGroupBox(Tr(text::kReportSettingsGroup), this);
     enable_ = new QCheckBox(Tr(text::kReportEnableBox), group);
     target_ = new IpAddressEdit(group);
@@ -67,8 +67,8 @@ void ReportPage::EnableFields(bool enabled) {
 }
 
 bool ReportPage::Load() {
-    if (!state_.configuration) return true;
-    IPReport& report = state_.configuration->m_ipReport;
+    if (!configuration_) return true;
+    IPReport& report = configuration_->m_ipReport;
     const bool enabled = report.m_nEnable == 1;
     enable_->setChecked(enabled);
     EnableFields(enabled);
@@ -92,7 +92,7 @@ bool ReportPage::Load() {
 
 void ReportPage::OnEnableClicked() {
     const bool enabled = enable_->isChecked();
-    if (state_.configuration) state_.configuration->m_ipReport.m_nEnable = enabled ? 1 : 0;
+    if (configuration_) configuration_->m_ipReport.m_nEnable = enabled ? 1 : 0;
     EnableFields(enabled);
 }
 
@@ -108,17 +108,17 @@ int ReportPage::ReadInRange(FocusCheckedEdit& edit, int low, int high,
 
 void ReportPage::CheckPort() {
     const int port = ReadInRange(*port_, 1, 65535, "16800");
-    if (state_.configuration) state_.configuration->m_ipReport.m_nPort = port;
+    if (configuration_) configuration_->m_ipReport.m_nPort = port;
 }
 
 void ReportPage::CheckPeriod() {
     const int period = ReadInRange(*period_, 1, 60000, "10");
-    if (state_.configuration) state_.configuration->m_ipReport.m_nPeriod = period;
+    if (configuration_) configuration_->m_ipReport.m_nPeriod = period;
 }
 
 void ReportPage::OnTargetChanged() {
-    if (loading_ || !state_.configuration) return;
-    state_.configuration->m_ipReport.m_strIP = ToGbk(target_->text());
+    if (loading_ || !configuration_) return;
+    configuration_->m_ipReport.m_strIP = ToGbk(target_->text());
 }
 
 }  // namespace kvr

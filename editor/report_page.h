@@ -16,7 +16,7 @@ class FocusCheckedEdit;
 class ReportPage : public SheetPage {
     Q_OBJECT
 public:
-    explicit ReportPage(AppState& state, QWidget* parent = nullptr);
+    explicit ReportPage(EditSession& session, QWidget* parent = nullptr);
 
     QCheckBox* enableBox() const { return enable_; }
     IpAddressEdit* targetEdit() const { return target_; }

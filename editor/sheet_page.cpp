@@ -4,8 +4,8 @@
 
 namespace kvr {
 
-SheetPage::SheetPage(AppState& state, QString title, QWidget* parent)
-    : QWidget(parent), state_(state), title_(std::move(title)) {}
+SheetPage::SheetPage(EditSession& session, QString title, QWidget* parent)
+    : QWidget(parent), session_(session), configuration_(&session.configuration()), title_(std::move(title)) {}
 
 bool SheetPage::Activate() {
     if (!created_) {

@@ -4,20 +4,20 @@
 // when: Prepare once when the page is first shown, then Load each time it
 // becomes the current tab and Store when it is left (and on OK for the
 // current page). A page may refuse to be left, keeping the user on it. Pages
-// hold no configuration data of their own: they work directly on the working
-// configuration of the shared state. OK and Cancel belong to the sheet.
+// hold no configuration data of their own: they work directly on the
+// configuration of the edit session. OK and Cancel belong to the sheet.
 
 #include <QString>
 #include <QWidget>
 
-#include "flow/app_state.h"
+#include "flow/edit_session.h"
 
 namespace kvr {
 
 class SheetPage : public QWidget {
     Q_OBJECT
 public:
-    SheetPage(AppState& state, QString title, QWidget* parent = nullptr);
+    SheetPage(EditSession& session, QString title, QWidget* parent = nullptr);
 
     // The tab text.
     const QString& title() const { return title_; }
@@ -45,7 +45,8 @@ protected:
     // Shows the working configuration's values; false refuses the page.
     virtual bool Load() { return true; }
 
-    AppState& state_;
+    EditSession& session_;
+    CConfiguration* configuration_;  // the session's configuration
 
 private:
     QString title_;

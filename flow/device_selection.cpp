@@ -1,25 +1,12 @@
 #include "flow/device_selection.h"
 
-#include "flow/gateway_facts.h"
-
 namespace kvr {
 
-RowClick ClickDeviceRow(AppState& state, int row) {
-    const CEquipment* device = DeviceAt(state.devices, row);
-    if (device == nullptr) return RowClick::kNothing;
-    if (IsOtherDevice(*device)) return RowClick::kUnsupported;
-    state.selectedDevice = row;
-    state.downloadTarget = row;
-    state.saveSource = row;
-    const GatewayFacts facts = FactsOf(*device);
-    state.userPasswordVerified = facts.userPasswordNeeded;
-    state.backgroundPasswordVerified = facts.backgroundPasswordNeeded;
-    state.selectedAddress = facts.address;
-    return RowClick::kSelected;
+std::optional<GatewayTarget> SelectableTarget(const DeviceList& devices, int row) {
+    if (row < 0 || static_cast<std::size_t>(row) >= devices.size()) return std::nullopt;
+    const GatewayRecord& record = devices[static_cast<std::size_t>(row)];
+    if (!record.foundAtAddress && !IsConfigurableModel(record.modelCode)) return std::nullopt;
+    return TargetOf(record);
 }
-
-void DeselectDevice(AppState& state) { state.selectedDevice = -1; }
-
-void EndSearch(AppState& state) { DeselectDevice(state); }
 
 }  // namespace kvr

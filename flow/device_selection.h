@@ -1,23 +1,16 @@
 #pragma once
-// What a click on a row of the device list does to the shared state.
+// What a row of the device list gives the buttons to act on.
 
-#include "flow/app_state.h"
+#include <optional>
+
+#include "flow/gateway_target.h"
+#include "model/gateway_record.h"
 
 namespace kvr {
 
-enum class RowClick {
-    kNothing,      // below the last row: nothing changes
-    kUnsupported,  // an "其它设备" row: configuration and save buttons off
-    kSelected,     // a gateway selected: configuration and save buttons on
-};
-
-RowClick ClickDeviceRow(AppState& state, int row);
-
-// Nothing highlighted in the list: no gateway selected (the download target
-// stays the row last clicked).
-void DeselectDevice(AppState& state);
-
-// After either search: nothing selected, configuration and save buttons off.
-void EndSearch(AppState& state);
+// The gateway of |row|: none for no row (-1 or past the end) and for another
+// model a broadcast search found ("其它设备"), which this utility does not
+// configure.
+std::optional<GatewayTarget> SelectableTarget(const DeviceList& devices, int row);
 
 }  // namespace kvr

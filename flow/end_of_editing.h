@@ -1,29 +1,31 @@
 #pragma once
 // How an editing run ends: the sheet's OK and Cancel, after the pages have
-// stored their fields.
+// stored their fields into the session.
+
+#include <optional>
 
 #include "flow/app_state.h"
+#include "flow/edit_session.h"
+#include "flow/gateway_target.h"
 #include "flow/user_interface.h"
 
 namespace kvr {
 
 // OK: the save-or-download choice and what it asks for. "保存" saves the
-// working configuration and releases it; "下载" writes it to the gateway;
-// "下载并保存" saves first and then writes, releasing it once the write was
-// confirmed. The download choices are offered only once a row was clicked.
-// The changed flag is clear afterwards. Returns true when the sheet may
-// close: what was chosen succeeded, or there is no working configuration
-// left to edit. A cancelled choice, a save that wrote nothing or a failed
-// write keeps the sheet open on the edits.
-bool FinishEditing(AppState& state, UserInterface& ui);
+// session; "下载" writes it to |downloadTarget|; "下载并保存" saves first and
+// then writes. The download choices are offered only with a target. Returns
+// true when the sheet may close: what was chosen succeeded. A cancelled
+// choice, a save that wrote nothing or a failed write keeps the sheet open
+// on the edits.
+bool FinishEditing(AppState& state, UserInterface& ui, EditSession& session,
+                   const std::optional<GatewayTarget>& downloadTarget);
 
-// Cancel (also Escape and the close box): after a change the question
-// "配置已更改，是否保存配置？" and on yes the save; then the working
-// configuration is discarded and the changed flag cleared, and the sheet
-// closes (true). When the user asked for the save and it wrote nothing (the
-// save dialog was cancelled, or the file could not be written) the working
-// configuration, its edits and the changed flag stay, and the sheet stays
-// open (false).
-bool CancelEditing(AppState& state, UserInterface& ui);
+// Cancel (also Escape and the close box): when the session differs from what
+// was loaded, saved or written last, the question "配置已更改，是否保存配置？"
+// and on yes the save; then the sheet closes (true). When the user asked for
+// the save and it wrote nothing (the save dialog was cancelled, or the file
+// could not be written) the sheet stays open on the edits (false).
+bool CancelEditing(AppState& state, UserInterface& ui, EditSession& session,
+                   const std::optional<GatewayTarget>& downloadTarget);
 
 }  // namespace kvr

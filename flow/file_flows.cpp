@@ -1,35 +1,56 @@
 #include "flow/file_flows.h"
 
 #include "flow/configuration_files.h"
-#include "flow/gateway_facts.h"
 #include "flow/gateway_flows.h"
 #include "model/inf_writer.h"
 #include "res/text_ids.h"
 
 namespace kvr {
+namespace {
 
-void ShowSheet(AppState& state, UserInterface& ui) {
-    state.EnsureConfiguration();
-    ui.RunConfigSheet();
+// What a configuration file records besides the configuration: the firmware
+// of the gateway the session belongs to and, for a gateway's own
+// configuration saved from the main window (or any user configuration), the
+// gateway's network name. A new configuration belongs to no gateway.
+InfHeader HeaderFor(const EditSession& session, const std::optional<GatewayTarget>& selected,
+                    bool gatewaysOwnConfiguration) {
+    const int mode = ToModelMode(session.mode());
+    const GatewayTarget* gateway =
+        session.source() == SessionSource::kNew || !selected ? nullptr : &*selected;
+    const GatewayTarget* named =
+        mode == kBackgroundMode ? (gatewaysOwnConfiguration ? gateway : nullptr) : gateway;
+    return InfHeader{
+        mode,
+        gateway != nullptr ? gateway->firmware : InfOwnFirmware(session.configuration()),
+        named != nullptr ? named->name : InfOwnNetworkName(session.configuration()),
+    };
 }
 
-void StartNewConfiguration(AppState& state, ConfigurationMode mode) {
-    state.configCaption = Text(text::kNew);
-    state.configuration = NewConfiguration(mode);
-    state.configMode = mode;
+bool SaveToChosenFile(AppState& state, UserInterface& ui, EditSession& session,
+                      const InfHeader& header) {
+    const std::optional<std::string> path = ui.ChooseSaveFileName();
+    if (!path || path->empty()) return false;
+    const OperationOutcome saved =
+        SaveConfigurationFile(*path, session.configuration(), header, state.fileLabels);
+    ShowOutcomeMessage(ui, saved);
+    if (!saved.ok()) return false;
+    session.MarkUnchanged();
+    return true;
 }
 
-void CreateNewConfiguration(AppState& state, UserInterface& ui) {
-    state.selectedDevice = -1;
+}  // namespace
+
+void CreateNewConfiguration(AppState& /*state*/, UserInterface& ui,
+                            const std::optional<GatewayTarget>& selected) {
     const std::optional<ConfigurationMode> type = ui.ChooseConfigurationType();
     if (!type) return;
-    StartNewConfiguration(state, *type);
-    ShowSheet(state, ui);
+    EditSession session = EditSession::New(*type);
+    ui.RunConfigSheet(session, selected);
 }
 
-void OpenFileForEditing(AppState& state, UserInterface& ui) {
-    const CEquipment* selected = state.SelectedDevice();
-    if (selected != nullptr && ForbidsOpeningFiles(*selected)) {
+void OpenFileForEditing(AppState& /*state*/, UserInterface& ui,
+                        const std::optional<GatewayTarget>& selected) {
+    if (selected && !selected->remoteAllowed) {
         ui.ShowMessage(text::kRemoteForbiddenMessage);
         return;
     }
@@ -38,44 +59,35 @@ void OpenFileForEditing(AppState& state, UserInterface& ui) {
 
     OpenedFile opened = OpenConfigurationFile(*path);
     if (!opened.outcome.ok()) {
-        // Opening always starts a fresh working configuration, even for a
-        // file that cannot be read.
-        state.configuration = std::make_unique<CConfiguration>();
         ShowOutcomeMessage(ui, opened.outcome);
         return;
     }
-    state.configCaption = opened.caption;
-    state.configuration = std::move(opened.configuration);
-    state.configMode = opened.mode;
+    EditSession session = EditSession::FromFile(std::move(opened.configuration), opened.mode,
+                                                std::move(opened.caption));
     // Any file opens, on the defaults where it says nothing; one that is no
     // configuration file at all is said to be one before the sheet shows
     // those defaults.
     if (!opened.configurationFile) ui.ShowMessage(text::kNotAConfigurationFileOpened);
-    ShowSheet(state, ui);
+    ui.RunConfigSheet(session, selected);
 }
 
-bool SaveGatewayConfiguration(AppState& state, UserInterface& ui) {
+bool SaveGatewayConfiguration(AppState& state, UserInterface& ui,
+                              const std::optional<GatewayTarget>& selected) {
     const std::optional<ConfigurationMode> type = ui.ChooseConfigurationType();
     if (!type) return false;
-    StartNewConfiguration(state, *type);
-    if (state.saveSource >= 0 && !ReadSelectedGateway(state, ui, state.configMode)) return false;
-    return SaveWorkingConfiguration(state, ui);
+    std::optional<EditSession> session;
+    if (selected) {
+        session = ReadGateway(state, ui, *selected, *type);
+        if (!session) return false;  // its messages have been shown
+    } else {
+        session = EditSession::New(*type);
+    }
+    return SaveToChosenFile(state, ui, *session, HeaderFor(*session, selected, true));
 }
 
-bool SaveWorkingConfiguration(AppState& state, UserInterface& ui) {
-    const std::optional<std::string> path = ui.ChooseSaveFileName();
-    if (!path || path->empty()) return false;
-    const CConfiguration& configuration = state.EnsureConfiguration();
-    const int mode = ToModelMode(state.configMode);
-    const InfHeader header{
-        mode,
-        InfFirmware(state.devices, state.selectedDevice, configuration),
-        InfNetworkName(state.devices, mode, state.selectedDevice, state.saveSource, configuration),
-    };
-    const OperationOutcome saved =
-        SaveConfigurationFile(*path, configuration, header, state.fileLabels);
-    ShowOutcomeMessage(ui, saved);
-    return saved.ok();
+bool SaveSession(AppState& state, UserInterface& ui, EditSession& session,
+                 const std::optional<GatewayTarget>& selected) {
+    return SaveToChosenFile(state, ui, session, HeaderFor(session, selected, false));
 }
 
 }  // namespace kvr

@@ -1,7 +1,5 @@
 #include "flow/gateway_flows.h"
 
-#include "flow/file_flows.h"
-#include "flow/gateway_facts.h"
 #include "flow/password_prompt.h"
 #include "flow/read_configuration.h"
 #include "flow/reset_gateway.h"
@@ -10,109 +8,96 @@
 #include "res/text_ids.h"
 
 namespace kvr {
-bool WasReadFromGateway(const AppState& state) {
-    // A configuration read from the gateway during this run carries one of
-    // the two read captions; one from New or Open carries another.
-    return state.configCaption == Text(text::kUserConfiguration) ||
-           state.configCaption == Text(text::kBackgroundConfiguration);
-}
 
-bool ReadSelectedGateway(AppState& state, UserInterface& ui, ConfigurationMode mode) {
-    const CEquipment* device = state.SelectedDevice();
-    if (device == nullptr) return false;
-    // The record's facts, taken before any dialog runs.
-    const GatewayFacts gateway = FactsOf(*device);
-
-    state.EnsureConfiguration();
-    state.configMode = mode;
-
+std::optional<EditSession> ReadGateway(AppState& state, UserInterface& ui,
+                                       const GatewayTarget& target, ConfigurationMode mode) {
     net::Socket connection;
-    if (gateway.PasswordNeeded(mode)) {
-        std::optional<net::Socket> accepted =
-            PromptForPassword(state, ui, state.selectedAddress, mode);
-        if (!accepted) return false;
-        connection = std::move(*accepted);
-    } else {
-        state.PasswordVerified(mode) = false;
+    std::optional<std::string> password;
+    if (target.Protects(mode)) {
+        std::optional<AcceptedPassword> accepted = PromptForPassword(state, ui, target, mode);
+        if (!accepted) return std::nullopt;
+        connection = std::move(accepted->connection);
+        password = std::move(accepted->password);
     }
 
     ReadResult read;
     const StepNote note{mode == ConfigurationMode::kBackground ? text::kReadingBackgroundNote
                                                                : text::kReadingUserNote,
-                        state.selectedAddress};
+                        target.address};
     ui.RunBlocking(
         [&] {
-            read = ReadConfiguration(gateway, mode, state.exchangeSettings, std::move(connection));
+            read = ReadConfiguration(target, mode, state.exchangeSettings, std::move(connection));
         },
         note);
-    if (read.configuration) state.configuration = std::move(read.configuration);
-    if (!read.outcome.ok()) {
+    if (!read.outcome.ok() || !read.configuration) {
         ShowOutcomeMessage(ui, read.outcome);
-        return false;
+        return std::nullopt;
     }
-    return true;
+    return EditSession::FromGateway(std::move(read.configuration), mode, target,
+                                    std::move(password));
 }
 
-void EditGatewayConfiguration(AppState& state, UserInterface& ui, ConfigurationMode mode) {
-    if (!ReadSelectedGateway(state, ui, mode)) return;  // its messages have been shown
-    state.configCaption = Text(mode == ConfigurationMode::kBackground
-                                   ? text::kBackgroundConfiguration
-                                   : text::kUserConfiguration);
-    ShowSheet(state, ui);
+void EditGatewayConfiguration(AppState& state, UserInterface& ui, const GatewayTarget& target,
+                              ConfigurationMode mode) {
+    std::optional<EditSession> session = ReadGateway(state, ui, target, mode);
+    if (!session) return;  // its messages have been shown
+    ui.RunConfigSheet(*session, target);
 }
 
-bool DownloadWorkingConfiguration(AppState& state, UserInterface& ui) {
-    if (!state.configuration) return false;
-    if (const OperationOutcome writable = CheckWritable(*state.configuration); !writable.ok()) {
+bool DownloadSession(AppState& state, UserInterface& ui, EditSession& session,
+                     const GatewayTarget& target) {
+    if (const OperationOutcome writable = CheckWritable(session.configuration());
+        !writable.ok()) {
         ShowOutcomeMessage(ui, writable);
         return false;
     }
-    const ConfigurationMode mode = state.configMode;
-    bool passwordStored = WasReadFromGateway(state);
+    const ConfigurationMode mode = session.mode();
     if (state.previewBeforeWrite) {
-        const PreviewDecision preview = PreviewWrite(state, ui, passwordStored);
+        PreviewDecision preview = PreviewWrite(state, ui, session, target);
         if (!preview.write) return false;
-        passwordStored = passwordStored || preview.passwordTyped;
+        if (preview.password) session.RememberPassword(target, std::move(*preview.password));
     }
     // The write on a fresh connection with its own password exchange.
     net::Socket connection;
-    if (state.PasswordVerified(mode)) {
-        std::optional<net::Socket> accepted =
-            passwordStored ? SendStoredPassword(state, ui, mode)
-                           : PromptForPassword(state, ui, state.selectedAddress, mode);
-        if (!accepted) return false;
-        connection = std::move(*accepted);
+    if (target.Protects(mode)) {
+        if (const std::optional<std::string> given = session.PasswordFor(target)) {
+            std::optional<net::Socket> sent = SendPasswordAgain(state, ui, target, mode, *given);
+            if (!sent) return false;
+            connection = std::move(*sent);
+        } else {
+            std::optional<AcceptedPassword> accepted = PromptForPassword(state, ui, target, mode);
+            if (!accepted) return false;
+            connection = std::move(accepted->connection);
+            session.RememberPassword(target, std::move(accepted->password));
+        }
     }
 
     OperationOutcome written;
     ui.RunBlocking(
         [&] {
-            written = WriteConfiguration(state.selectedAddress, mode, *state.configuration,
+            written = WriteConfiguration(target.address, mode, session.configuration(),
                                          state.exchangeSettings, std::move(connection));
         },
-        StepNote{text::kWritingNote, state.selectedAddress});
+        StepNote{text::kWritingNote, target.address});
     if (!written.ok()) {
         ShowOutcomeMessage(ui, written);
         return false;
     }
-    OfferRemoteReset(state, ui);
+    session.MarkUnchanged();
+    OfferRemoteReset(state, ui, target);
     return true;
 }
 
-ResetResult OfferRemoteReset(AppState& state, UserInterface& ui) {
-    const CEquipment* device = state.SelectedDevice();
-    if (device == nullptr) return ResetResult::kNotSent;
-    if (ForbidsRemoteReset(*device)) {
+ResetResult OfferRemoteReset(AppState& state, UserInterface& ui, const GatewayTarget& target) {
+    if (!target.remoteAllowed) {
         ui.ShowMessage(text::kRemoteForbiddenReset);
         return ResetResult::kNotSent;
     }
-    const std::string address = device->m_strIP;
     if (!ui.ConfirmRemoteReset()) return ResetResult::kNotSent;
-    if (state.SelectedDevice() == nullptr) return ResetResult::kNotSent;
 
     OperationOutcome reset;
-    ui.RunBlocking([&] { reset = ResetGateway(address, state.exchangeSettings); },
-                   StepNote{text::kResettingNote, address});
+    ui.RunBlocking([&] { reset = ResetGateway(target.address, state.exchangeSettings); },
+                   StepNote{text::kResettingNote, target.address});
     ShowOutcomeMessage(ui, reset);
     return reset.ok() ? ResetResult::kConfirmed : ResetResult::kFailed;
 }

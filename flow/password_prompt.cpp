@@ -6,10 +6,12 @@
 
 namespace kvr {
 
-std::optional<net::Socket> PromptForPassword(AppState& state, UserInterface& ui,
-                                             const std::string& address, ConfigurationMode mode) {
+std::optional<AcceptedPassword> PromptForPassword(AppState& state, UserInterface& ui,
+                                                  const GatewayTarget& target,
+                                                  ConfigurationMode mode) {
     Authentication answered;
-    const bool closed = ui.RunPasswordPrompt([&](const std::string& typed) {
+    std::string answeredPassword;
+    const bool closed = ui.RunPasswordPrompt(target, mode, [&](const std::string& typed) {
         // A character GBK cannot encode would reach the gateway as '?': the
         // password is refused before it is sent, and the prompt stays open.
         const std::optional<std::string> gbk = PasswordAsGbk(typed);
@@ -17,19 +19,19 @@ std::optional<net::Socket> PromptForPassword(AppState& state, UserInterface& ui,
             ui.ShowMessage(text::kPasswordNotEncodable);
             return false;
         }
-        const std::string& password = *gbk;
         Authentication attempt;
         ui.RunBlocking(
             [&] {
-                attempt = Authenticate(address, mode, password, text::kPasswordNotConnected,
+                attempt = Authenticate(target.address, mode, *gbk, text::kPasswordNotConnected,
                                        state.exchangeSettings);
-            });
-        if (attempt.reachedGateway) state.storedPassword = password;
+            },
+            StepNote{text::kTalkingNote, target.address});
         if (!attempt.answered) {
             ShowOutcomeMessage(ui, attempt.outcome);
             return false;  // the prompt stays open
         }
         answered = std::move(attempt);
+        answeredPassword = *gbk;
         return true;
     });
     if (!closed) return std::nullopt;
@@ -37,17 +39,19 @@ std::optional<net::Socket> PromptForPassword(AppState& state, UserInterface& ui,
         ShowOutcomeMessage(ui, answered.outcome);  // "密码错误"
         return std::nullopt;
     }
-    state.PasswordVerified(mode) = true;
-    return std::move(answered.connection);
+    return AcceptedPassword{std::move(answeredPassword), std::move(answered.connection)};
 }
 
-std::optional<net::Socket> SendStoredPassword(AppState& state, UserInterface& ui,
-                                              ConfigurationMode mode) {
+std::optional<net::Socket> SendPasswordAgain(AppState& state, UserInterface& ui,
+                                             const GatewayTarget& target, ConfigurationMode mode,
+                                             const std::string& password) {
     Authentication sent;
-    ui.RunBlocking([&] {
-        sent = Authenticate(state.selectedAddress, mode, state.storedPassword,
-                            text::kReauthNotConnected, state.exchangeSettings);
-    });
+    ui.RunBlocking(
+        [&] {
+            sent = Authenticate(target.address, mode, password, text::kReauthNotConnected,
+                                state.exchangeSettings);
+        },
+        StepNote{text::kTalkingNote, target.address});
     if (!sent.outcome.ok()) {
         ShowOutcomeMessage(ui, sent.outcome);
         return std::nullopt;

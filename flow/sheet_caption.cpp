@@ -1,28 +1,24 @@
 #include "flow/sheet_caption.h"
 
-#include "flow/gateway_flows.h"
+#include "res/text_ids.h"
+#include "res/text_table.h"
 
 namespace kvr {
-namespace {
 
-// "名称 (address)" for |device| when it is at |address|, else the address.
-std::string GatewayText(const CEquipment* device, const std::string& address) {
-    if (device == nullptr || device->m_strIP != address || device->m_strName.empty()) {
-        return address;
+std::string SheetCaption(const EditSession& session) {
+    switch (session.source()) {
+        case SessionSource::kNew:
+            return Text(text::kNew);
+        case SessionSource::kFile:
+            return session.fileName();
+        case SessionSource::kGateway:
+            break;
     }
-    return device->m_strName + " (" + address + ")";
-}
-
-}  // namespace
-
-std::string SheetCaption(const AppState& state) {
-    if (!WasReadFromGateway(state) || state.selectedAddress.empty()) return state.configCaption;
-    return state.configCaption + " - " + GatewayText(state.SelectedDevice(), state.selectedAddress);
-}
-
-std::string DownloadTargetText(const AppState& state) {
-    if (state.selectedAddress.empty()) return {};
-    return GatewayText(DeviceAt(state.devices, state.downloadTarget), state.selectedAddress);
+    const std::string mode = Text(session.mode() == ConfigurationMode::kBackground
+                                      ? text::kBackgroundConfiguration
+                                      : text::kUserConfiguration);
+    if (!session.gateway() || session.gateway()->address.empty()) return mode;
+    return mode + " - " + TargetText(*session.gateway());
 }
 
 }  // namespace kvr

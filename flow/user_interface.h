@@ -9,6 +9,8 @@
 
 #include "flow/configuration_changes.h"
 #include "flow/configuration_mode.h"
+#include "flow/edit_session.h"
+#include "flow/gateway_target.h"
 #include "flow/operation_outcome.h"
 #include "res/text_table.h"
 
@@ -55,18 +57,20 @@ public:
         RunBlocking(step);
     }
 
-    // The password prompt. Every confirmation calls |attempt| with the typed
-    // password as typed (UTF-8, at most 20 bytes once in GBK); |attempt|
-    // returns true when the prompt is to close. Returns false when the user
-    // cancelled.
-    virtual bool RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) = 0;
+    // The password prompt for |mode| of |gateway|. Every confirmation calls
+    // |attempt| with the typed password as typed (UTF-8, at most 20 bytes
+    // once in GBK); |attempt| returns true when the prompt is to close.
+    // Returns false when the user cancelled.
+    virtual bool RunPasswordPrompt(const GatewayTarget& gateway, ConfigurationMode mode,
+                                   const std::function<bool(const std::string&)>& attempt) = 0;
 
     // "是否复位远程设备?": true for OK, false for Cancel (the default).
     virtual bool ConfirmRemoteReset() = 0;
 
     // The save-or-download choice; nullopt when cancelled. The download
-    // choices are offered only when |downloadAllowed|.
-    virtual std::optional<SaveOrDownload> ChooseSaveOrDownload(bool downloadAllowed) = 0;
+    // choices are offered only with a |downloadTarget|, which the dialog names.
+    virtual std::optional<SaveOrDownload> ChooseSaveOrDownload(
+        const std::optional<GatewayTarget>& downloadTarget) = 0;
 
     // The preview of a write, titled "这些设置将被更改": the differences
     // between the gateway's configuration and the one about to be written.
@@ -90,9 +94,11 @@ public:
     virtual std::optional<std::string> ChooseSaveFileName() = 0;
     virtual std::optional<std::string> ChooseOpenFileName() = 0;
 
-    // Runs the configuration sheet on the working configuration in the
-    // current configuration mode, until it closes.
-    virtual void RunConfigSheet() = 0;
+    // Runs the configuration sheet on |session| until it closes; its OK and
+    // Cancel end the editing run through flow/end_of_editing with
+    // |downloadTarget|, the gateway "下载" writes to (none: not offered).
+    virtual void RunConfigSheet(EditSession& session,
+                                const std::optional<GatewayTarget>& downloadTarget) = 0;
 };
 
 // Shows the message of a failed |outcome|, when it has one.

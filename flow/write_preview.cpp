@@ -2,81 +2,60 @@
 
 #include "flow/authenticate.h"
 #include "flow/configuration_changes.h"
-#include "flow/gateway_facts.h"
 #include "flow/password_prompt.h"
 #include "flow/read_configuration.h"
 #include "res/text_ids.h"
 
 namespace kvr {
-namespace {
 
-// What the read needs to know of the download target: its record when the
-// device list still has one at that address, else what the working
-// configuration tells (a model the write accepts). The password flags are
-// not taken from here: the download follows the state's verified flags.
-GatewayFacts TargetFacts(const AppState& state) {
-    if (const CEquipment* selected = state.SelectedDevice();
-        selected != nullptr && selected->m_strIP == state.selectedAddress) {
-        return FactsOf(*selected);
-    }
-    for (const auto& record : state.devices) {
-        if (record && record->m_strIP == state.selectedAddress) return FactsOf(*record);
-    }
-    GatewayFacts facts;
-    facts.address = state.selectedAddress;
-    facts.model = std::string(kProductName);
-    return facts;
-}
-
-}  // namespace
-
-PreviewDecision PreviewWrite(AppState& state, UserInterface& ui, bool passwordStored) {
-    const ConfigurationMode mode = state.configMode;
+PreviewDecision PreviewWrite(AppState& state, UserInterface& ui, const EditSession& session,
+                             const GatewayTarget& target) {
+    const ConfigurationMode mode = session.mode();
     PreviewDecision decision;
     net::Socket connection;
     OperationOutcome failure;
-    if (state.PasswordVerified(mode)) {
-        if (passwordStored) {
+    if (target.Protects(mode)) {
+        if (const std::optional<std::string> given = session.PasswordFor(target)) {
             Authentication sent;
-            ui.RunBlocking([&] {
-                sent = Authenticate(state.selectedAddress, mode, state.storedPassword,
-                                    text::kReauthNotConnected, state.exchangeSettings);
-            });
-            if (state.exchangeSettings.Cancelled()) return decision;  // the user stopped it
+            ui.RunBlocking(
+                [&] {
+                    sent = Authenticate(target.address, mode, *given, text::kReauthNotConnected,
+                                        state.exchangeSettings);
+                },
+                StepNote{text::kTalkingNote, target.address});
+            if (sent.outcome.cancelled()) return decision;  // the user stopped it
             if (sent.outcome.ok()) {
                 connection = std::move(sent.connection);
             } else {
                 failure = sent.outcome;
             }
         } else {
-            std::optional<net::Socket> accepted =
-                PromptForPassword(state, ui, state.selectedAddress, mode);
+            std::optional<AcceptedPassword> accepted = PromptForPassword(state, ui, target, mode);
             if (!accepted) return decision;  // its message, if any, was shown
-            connection = std::move(*accepted);
-            decision.passwordTyped = true;
+            connection = std::move(accepted->connection);
+            decision.password = std::move(accepted->password);
         }
     }
 
     ReadResult read;
     if (failure.ok()) {
-        const GatewayFacts gateway = TargetFacts(state);
         ui.RunBlocking(
             [&] {
-                read = ReadConfiguration(gateway, mode, state.exchangeSettings,
+                read = ReadConfiguration(target, mode, state.exchangeSettings,
                                          std::move(connection));
             },
-            StepNote{text::kReadingCurrentNote, state.selectedAddress});
+            StepNote{text::kReadingCurrentNote, target.address});
         // Stopped by the user: the download ends there, without a question.
-        if (state.exchangeSettings.Cancelled()) return decision;
+        if (read.outcome.cancelled()) return decision;
         failure = read.outcome;
     }
-    if (!failure.ok() || !read.configuration || !state.configuration) {
+    if (!failure.ok() || !read.configuration) {
         decision.write = ui.ConfirmWriteWithoutPreview(failure.message);
         return decision;
     }
 
-    const ChangesAnswer answer =
-        ui.ConfirmChanges(CompareConfigurations(*read.configuration, *state.configuration, mode));
+    const ChangesAnswer answer = ui.ConfirmChanges(
+        CompareConfigurations(*read.configuration, session.configuration(), mode));
     if (!answer.previewNextTime) state.previewBeforeWrite = false;
     decision.write = answer.write;
     return decision;

@@ -132,4 +132,13 @@ std::string InfNetworkName(const DeviceList& devices, int mode, int selectedDevi
     return kDefaultNetworkName;
 }
 
+std::string InfOwnFirmware(const CConfiguration& configuration) {
+    return configuration.m_equipment.m_strFirmware;
+}
+
+std::string InfOwnNetworkName(const CConfiguration& configuration) {
+    if (!configuration.m_ethernet.m_strName.empty()) return configuration.m_ethernet.m_strName;
+    return kDefaultNetworkName;
+}
+
 }  // namespace kvr

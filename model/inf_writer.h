@@ -38,4 +38,11 @@ std::string InfFirmware(const DeviceList& devices, int selectedDevice,
 std::string InfNetworkName(const DeviceList& devices, int mode, int selectedDevice,
                            int saveSource, const CConfiguration& configuration);
 
+// The firmware version a configuration carries itself (as a file gave it).
+std::string InfOwnFirmware(const CConfiguration& configuration);
+
+// The network name a configuration carries itself, or "Modbus_TCP" when it
+// has none.
+std::string InfOwnNetworkName(const CConfiguration& configuration);
+
 }  // namespace kvr
