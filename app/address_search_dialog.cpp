@@ -1,5 +1,7 @@
 #include "app/address_search_dialog.h"
 
+#include "app/qt_user_interface.h"
+
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -34,6 +36,13 @@ int AddressSearchDialog::exec() {
 void AddressSearchDialog::accept() {
     text_ = address_->text().toStdString();
     QDialog::accept();
+}
+
+std::optional<std::string> QtUserInterface::AskSearchAddress() {
+    AddressSearchDialog prompt(parent_);
+    prompt.setWindowModality(Qt::WindowModal);  // the report windows stay usable
+    if (prompt.exec() != QDialog::Accepted) return std::nullopt;
+    return prompt.address();
 }
 
 }  // namespace kvr

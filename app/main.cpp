@@ -19,6 +19,7 @@ int main(int argc, char** argv) {
     kvr::Application app(argc, argv);
     kvr::AppState state;
     state.previewBeforeWrite = kvr::settings::LoadPreviewBeforeWrite();
+    state.broadcastSearch.destination = kvr::proto::BroadcastDestination();
     kvr::QtUserInterface ui(state);
     kvr::MainWindow window(state, ui);
     window.show();

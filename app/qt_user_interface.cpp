@@ -38,6 +38,10 @@ void QtUserInterface::ShowMessage(TextId id) {
     ShowKvrMessage(DialogOwner(), Tr(id));
 }
 
+void QtUserInterface::ShowMessage(TextId id, const std::string& argument) {
+    ShowKvrMessage(DialogOwner(), Tr(id).arg(FromGbk(argument)));
+}
+
 void QtUserInterface::RunBlocking(const std::function<void()>& step) {
     // A step that does not say what it does talks to a gateway.
     RunBlocking(step, StepNote{text::kTalkingNote, {}});

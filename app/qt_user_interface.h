@@ -29,6 +29,9 @@ public:
     QWidget* ParentWindow() const { return parent_; }
 
     void ShowMessage(TextId id) override;
+    void ShowMessage(TextId id, const std::string& argument) override;
+    void RunSearch(const SearchRun& search) override;
+    std::optional<std::string> AskSearchAddress() override;
     void RunBlocking(const std::function<void()>& step) override;
     void RunBlocking(const std::function<void()>& step, const StepNote& note) override;
 

@@ -5,13 +5,14 @@
 #include <QMetaObject>
 #include <QProgressBar>
 
+#include "app/qt_user_interface.h"
 #include "widgets/qt_text.h"
 #include "res/text_ids.h"
 
 namespace kvr {
 
-SearchProgressDialog::SearchProgressDialog(proto::BroadcastSearch& search, QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), search_(search) {
+SearchProgressDialog::SearchProgressDialog(UserInterface::SearchRun search, QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint), search_(std::move(search)) {
     setObjectName(QStringLiteral("SearchProgressDialog"));
     setWindowTitle(Tr(text::kPleaseWait));
     setAutoFillBackground(true);
@@ -38,7 +39,7 @@ void SearchProgressDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     if (worker_.joinable()) return;
     worker_ = std::thread([this] {
-        search_.Run(
+        search_(
             [this](int value) {
                 QMetaObject::invokeMethod(progress_, [bar = progress_, value] { bar->setValue(value); },
                                           Qt::QueuedConnection);
@@ -59,6 +60,11 @@ void SearchProgressDialog::closeEvent(QCloseEvent* event) {
     // The window closes when the search has ended, never before.
     stop_ = true;
     event->ignore();
+}
+
+void QtUserInterface::RunSearch(const SearchRun& search) {
+    SearchProgressDialog wait(search, parent_);
+    ExecWindowModal(wait);
 }
 
 }  // namespace kvr

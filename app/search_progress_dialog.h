@@ -8,7 +8,7 @@
 #include <atomic>
 #include <thread>
 
-#include "protocol/discovery.h"
+#include "flow/user_interface.h"
 
 class QProgressBar;
 
@@ -20,7 +20,7 @@ public:
     // The result the window ends with when the search is over.
     static constexpr int kSearchOver = 137;
 
-    SearchProgressDialog(proto::BroadcastSearch& search, QWidget* parent = nullptr);
+    SearchProgressDialog(UserInterface::SearchRun search, QWidget* parent = nullptr);
     ~SearchProgressDialog() override;
 
     QProgressBar* progressBar() const { return progress_; }
@@ -37,7 +37,7 @@ protected:
 private:
     void OnSearchEnded();
 
-    proto::BroadcastSearch& search_;
+    UserInterface::SearchRun search_;
     QProgressBar* progress_ = nullptr;
     std::atomic<bool> stop_{false};
     std::thread worker_;

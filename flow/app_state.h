@@ -8,6 +8,7 @@
 
 #include "model/file_labels.h"
 #include "model/gateway_record.h"
+#include "protocol/discovery.h"
 #include "protocol/frame_trace.h"
 #include "protocol/tcp_exchange.h"
 
@@ -21,6 +22,10 @@ struct AppState {
     // The diagnostic log while it is on: every exchange records its frames
     // there (exchangeSettings.trace points to it).
     std::unique_ptr<proto::FrameTrace> frameTrace;
+    // The searches' settings: ports, ticks and time-outs (the defaults are
+    // the gateway's; the window aims the broadcast, tests shorten the waits).
+    proto::BroadcastSearchSettings broadcastSearch;
+    proto::AtAddressSettings addressSearch;
     // Before "下载": read what the gateway holds and show what the write
     // changes. On by default; the window remembers the user's choice.
     bool previewBeforeWrite = true;

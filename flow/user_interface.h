@@ -3,6 +3,7 @@
 // tell the user something. The Qt dialogs implement it for the program;
 // tests implement it with scripted answers.
 
+#include <atomic>
 #include <functional>
 #include <optional>
 #include <string>
@@ -45,6 +46,19 @@ public:
 
     // A modal message box captioned "KVR-508" with the text of |id|.
     virtual void ShowMessage(TextId id) = 0;
+    // The same with |argument| (GBK) in place of the text's "%1".
+    virtual void ShowMessage(TextId id, const std::string& argument) = 0;
+
+    // The broadcast search's progress window while |search| runs: |search|
+    // gets a progress callback (0..100) and a flag it stops on soon after it
+    // is set (the user's Escape); it runs off the window's thread.
+    using SearchRun =
+        std::function<void(const std::function<void(int)>& onProgress, const std::atomic<bool>& stop)>;
+    virtual void RunSearch(const SearchRun& search) = 0;
+
+    // The address prompt of the search at one address: the dotted address,
+    // or nullopt when cancelled.
+    virtual std::optional<std::string> AskSearchAddress() = 0;
 
     // Runs a blocking network step. A window keeps painting while it runs (the
     // step runs on a worker thread); the call returns when the step is done.
