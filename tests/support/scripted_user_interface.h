@@ -12,7 +12,7 @@
 //   ui.passwords = {"wrong", "secret"};   // typed at the prompt, in order
 //   ui.reset.queue = {true};              // OK in the first reset confirmation
 //   ui.saveOrDownload.fallback = SaveOrDownload::kSave;  // in every save-or-download choice
-//   ReadSelectedGateway(state, ui, ConfigurationMode::kUser);
+//   ReadGateway(state, ui, target, ConfigurationMode::kUser);
 //   EXPECT_EQ(ui.messages, (std::vector<TextId>{text::kWrongPassword}));
 
 #include <deque>
@@ -22,6 +22,7 @@
 #include <utility>
 #include <vector>
 
+#include "flow/sheet_caption.h"
 #include "flow/user_interface.h"
 
 namespace kvr::test {
@@ -56,24 +57,31 @@ public:
     Answers<std::optional<ConfigurationMode>> configurationType;  // nullopt cancels
     Answers<std::optional<std::string>> saveFileName;  // nullopt cancels
     Answers<std::optional<std::string>> openFileName;  // nullopt cancels
-    std::function<void()> onConfigSheet;  // runs in place of the sheet when set
+    Answers<std::optional<std::string>> searchAddress;  // nullopt cancels
+    // Runs in place of the sheet when set, with the session and the download
+    // target the sheet was given.
+    std::function<void(EditSession&, const std::optional<GatewayTarget>&)> onConfigSheet;
 
     // ---- what happened
 
     std::vector<TextId> messages;  // message ids shown, in order
+    std::vector<std::string> messageArguments;  // the argument of each message ("" for none)
 
     // Every message and question in order: "message:<id>", "password" (one per
     // prompt), "reset", "choice:download" / "choice:save-only", "changed",
-    // "type", "save-dialog", "open-dialog", "sheet", "changes" (a preview),
+    // "type", "save-dialog", "open-dialog", "sheet", "search", "search-address",
+    // "changes" (a preview),
     // "no-preview" (the question after a failed preview). RunBlocking is counted
     // only: it is how a step runs, not something the user sees.
     std::vector<std::string> events;
 
     int passwordPrompts = 0;             // prompts opened
+    std::vector<std::pair<GatewayTarget, ConfigurationMode>> passwordPromptsFor;  // each prompt's gateway
     int passwordAttempts = 0;            // confirmations made
     int resetAsked = 0;
     int saveOrDownloadAsked = 0;
     std::vector<bool> downloadAllowedSeen;  // what each save-or-download choice offered
+    std::vector<std::optional<GatewayTarget>> downloadTargetsSeen;  // and the target it named
     int saveChangedAsked = 0;
     std::vector<ConfigurationChanges> changesShown;  // what each preview listed
     std::vector<TextId> previewFailures;             // the reason of each failed preview
@@ -81,13 +89,32 @@ public:
     int saveFileAsked = 0;
     int openFileAsked = 0;
     int configSheetRuns = 0;
+    std::vector<std::string> sheetCaptions;  // each sheet's caption (GBK), from its session
+    int searchRuns = 0;        // broadcast searches run through the progress window
+    int searchAddressAsked = 0;
     int blockingSteps = 0;  // steps run through RunBlocking
 
     // ---- UserInterface
 
-    void ShowMessage(TextId id) override {
+    void ShowMessage(TextId id) override { ShowMessage(id, std::string()); }
+
+    void ShowMessage(TextId id, const std::string& argument) override {
         messages.push_back(id);
+        messageArguments.push_back(argument);
         events.push_back("message:" + std::to_string(id));
+    }
+
+    void RunSearch(const SearchRun& search) override {
+        ++searchRuns;
+        events.push_back("search");
+        const std::atomic<bool> stop{false};
+        search([](int) {}, stop);
+    }
+
+    std::optional<std::string> AskSearchAddress() override {
+        ++searchAddressAsked;
+        events.push_back("search-address");
+        return searchAddress.Next();
     }
 
     void RunBlocking(const std::function<void()>& step) override {
@@ -95,8 +122,10 @@ public:
         step();
     }
 
-    bool RunPasswordPrompt(const std::function<bool(const std::string&)>& attempt) override {
+    bool RunPasswordPrompt(const GatewayTarget& gateway, ConfigurationMode mode,
+                           const std::function<bool(const std::string&)>& attempt) override {
         ++passwordPrompts;
+        passwordPromptsFor.emplace_back(gateway, mode);
         events.push_back("password");
         while (!passwords.empty()) {
             std::optional<std::string> typed = std::move(passwords.front());
@@ -114,8 +143,11 @@ public:
         return reset.Next();
     }
 
-    std::optional<SaveOrDownload> ChooseSaveOrDownload(bool downloadAllowed) override {
+    std::optional<SaveOrDownload> ChooseSaveOrDownload(
+        const std::optional<GatewayTarget>& downloadTarget) override {
+        const bool downloadAllowed = downloadTarget.has_value();
         ++saveOrDownloadAsked;
+        downloadTargetsSeen.push_back(downloadTarget);
         downloadAllowedSeen.push_back(downloadAllowed);
         events.push_back(std::string("choice:") + (downloadAllowed ? "download" : "save-only"));
         return saveOrDownload.Next();
@@ -157,10 +189,12 @@ public:
         return openFileName.Next();
     }
 
-    void RunConfigSheet() override {
+    void RunConfigSheet(EditSession& session,
+                        const std::optional<GatewayTarget>& downloadTarget) override {
         ++configSheetRuns;
+        sheetCaptions.push_back(SheetCaption(session));
         events.push_back("sheet");
-        if (onConfigSheet) onConfigSheet();
+        if (onConfigSheet) onConfigSheet(session, downloadTarget);
     }
 };
 
