@@ -9,11 +9,12 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
 
 #include "app/about_dialog.h"
+#include "app/device_list_model.h"
 #include "app/diagnostic_log.h"
 #include "app/interface_language.h"
 #include "app/user_settings.h"
@@ -26,12 +27,6 @@
 #include "res/text_ids.h"
 
 namespace kvr {
-namespace {
-
-constexpr auto& kColumns = text::kDeviceListHeadings;
-
-}  // namespace
-
 MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     : QDialog(parent, Qt::Window | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       state_(state),
@@ -39,17 +34,13 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     setWindowTitle(QStringLiteral("KVR-508"));
     setObjectName(QStringLiteral("MainWindow"));
 
-    list_ = new QTableWidget(0, static_cast<int>(std::size(kColumns)), this);
+    list_ = new QTableView(this);
     list_->setObjectName(QStringLiteral("deviceList"));
-    QStringList headings;
-    for (const TextId heading : kColumns) headings << Tr(heading);
-    list_->setHorizontalHeaderLabels(headings);
-    for (int i = 0; i < list_->columnCount(); ++i) {
-        list_->horizontalHeaderItem(i)->setTextAlignment(Qt::AlignCenter);
-    }
+    model_ = new DeviceListModel(list_);
+    list_->setModel(model_);
     FitColumnsToContents(*list_);
     int listWidth = 0;
-    for (int i = 0; i < list_->columnCount(); ++i) listWidth += list_->columnWidth(i);
+    for (int i = 0; i < model_->columnCount(); ++i) listWidth += list_->columnWidth(i);
     ShowClippedTextsInToolTips(*list_);
     list_->verticalHeader()->setVisible(false);
     list_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -60,9 +51,10 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     list_->setWordWrap(false);
     // Tab leaves the list for the buttons instead of walking its cells.
     list_->setTabKeyNavigation(false);
-    connect(list_, &QTableWidget::cellClicked, this, [this](int row, int) { OnRowClicked(row); });
-    connect(list_, &QTableWidget::cellDoubleClicked, this,
-            [this](int row, int) { OnRowDoubleClicked(row); });
+    connect(list_, &QTableView::clicked, this,
+            [this](const QModelIndex& index) { OnRowClicked(index.row()); });
+    connect(list_, &QTableView::doubleClicked, this,
+            [this](const QModelIndex& index) { OnRowDoubleClicked(index.row()); });
     // The buttons act on what is visibly selected: a click, the arrow keys,
     // or a click below the rows that clears the highlight.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
@@ -196,30 +188,7 @@ void MainWindow::SetConfigurationButtonsEnabled(bool enabled) {
 }
 
 void MainWindow::FillDeviceList() {
-    list_->clearContents();
-    list_->setRowCount(static_cast<int>(state_.devices.size()));
-    int row = 0;
-    for (const auto& device : state_.devices) {
-        const std::string* texts[] = {&device->m_strNo,   &device->m_strName,
-                                      &device->m_strModel, &device->m_strIP,
-                                      &device->m_strMAC,  &device->m_strFirmware,
-                                      &device->m_strUserPwd};
-        for (int column = 0; column < static_cast<int>(std::size(texts)); ++column) {
-            auto* item = new QTableWidgetItem(FromGbk(*texts[column]));
-            item->setTextAlignment(Qt::AlignCenter);
-            list_->setItem(row, column, item);
-        }
-        // The adapter cell says when the gateway's address is outside the
-        // adapter's subnet: reading it will fail until one of them changes.
-        auto* adapter = new QTableWidgetItem(FromGbk(AdapterCellText(*device)));
-        adapter->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (device->m_bOutsideAdapterSubnet) {
-            adapter->setForeground(Qt::darkRed);
-            adapter->setToolTip(adapter->text());
-        }
-        list_->setItem(row, 7, adapter);
-        ++row;
-    }
+    model_->SetDevices(state_.devices);
     FitColumnsToContents(*list_);
 }
 

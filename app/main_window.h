@@ -17,10 +17,11 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QPushButton;
-class QTableWidget;
+class QTableView;
 
 namespace kvr {
 
+class DeviceListModel;
 class QtUserInterface;
 
 class MainWindow : public QDialog {
@@ -29,7 +30,8 @@ public:
     MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent = nullptr);
     ~MainWindow() override;
 
-    QTableWidget* deviceList() const { return list_; }
+    QTableView* deviceList() const { return list_; }
+    DeviceListModel* deviceListModel() const { return model_; }
     // "all adapters" (item data empty) or one adapter (item data its name).
     QComboBox* adapterChoice() const { return adapterChoice_; }
     QPushButton* searchButton() const { return searchButton_; }
@@ -92,7 +94,8 @@ private:
 
     AppState& state_;
     QtUserInterface& ui_;
-    QTableWidget* list_ = nullptr;
+    QTableView* list_ = nullptr;
+    DeviceListModel* model_ = nullptr;
     QComboBox* adapterChoice_ = nullptr;
     QPushButton* searchButton_ = nullptr;
     QPushButton* searchAtAddressButton_ = nullptr;

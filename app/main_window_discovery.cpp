@@ -2,8 +2,8 @@
 // choice above the list.
 #include <QComboBox>
 #include <QPushButton>
-#include <QTableWidget>
 
+#include "app/device_list_model.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
 #include "app/user_settings.h"
@@ -31,7 +31,7 @@ void MainWindow::RefreshAdapterChoice() {
 }
 
 void MainWindow::OnSearch() {
-    list_->setRowCount(0);
+    model_->Clear();
     searchButton_->setEnabled(false);
     RefreshAdapterChoice();
     const std::string adapter =
@@ -45,7 +45,7 @@ void MainWindow::OnSearchAtIp() {
     searchAtAddressButton_->setEnabled(false);
     const SearchResult result = SearchGatewayAtAddress(state_, ui_);
     if (result != SearchResult::kCancelled) {
-        list_->setRowCount(0);
+        model_->Clear();
         if (result == SearchResult::kFound) FillDeviceList();
         ResetSelectionAfterSearch();
     }
