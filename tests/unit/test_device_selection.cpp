@@ -1,67 +1,64 @@
-// A click on a device row: selection indices, password flags and address.
+// What a row of the device list gives the buttons to act on: the gateway's
+// target, taken from the record's typed fields.
 #include <gtest/gtest.h>
 
 #include "flow/device_selection.h"
-#include "res/gbk.h"
 
 namespace kvr {
 namespace {
 
-std::unique_ptr<CEquipment> Device(const char* model, const char* ip, const char* user,
-                                   const char* admin) {
-    return std::make_unique<CEquipment>(" 1", "gw", Utf8ToGbk(model), ip, "00-00-00-00-00-01",
-                                        "1.0", Utf8ToGbk(user), Utf8ToGbk(admin),
-                                        Utf8ToGbk("允许远程配置"));
+GatewayRecord Record(std::uint32_t modelCode, const char* address, bool atAddress,
+                     bool userPassword, bool backgroundPassword, bool remoteAllowed = true) {
+    GatewayRecord record;
+    record.modelCode = modelCode;
+    record.name = "gw";
+    record.address = address;
+    record.foundAtAddress = atAddress;
+    record.firmwareMajor = 2;
+    record.firmwareMinor = 3;
+    record.userPassword = userPassword;
+    record.backgroundPassword = backgroundPassword;
+    record.remoteAllowed = remoteAllowed;
+    return record;
 }
 
-class RowClickTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        state.devices.push_back(Device("KVR-640Slim", "127.0.0.2", "有", "无"));
-        state.devices.push_back(Device("其它设备", "127.0.0.3", "无", "无"));
-        state.devices.push_back(Device("不支持设备", "127.0.0.4", "无", "有"));
-    }
-    AppState state;
-};
+constexpr std::uint32_t kOtherModel = 26511;
 
-TEST_F(RowClickTest, SupportedRowSelectsGatewayAndPasswordFlags) {
-    EXPECT_EQ(ClickDeviceRow(state, 0), RowClick::kSelected);
-    EXPECT_EQ(state.selectedDevice, 0);
-    EXPECT_EQ(state.downloadTarget, 0);
-    EXPECT_EQ(state.saveSource, 0);
-    EXPECT_TRUE(state.userPasswordVerified);
-    EXPECT_FALSE(state.backgroundPasswordVerified);
-    EXPECT_EQ(state.selectedAddress, "127.0.0.2");
+TEST(SelectableTarget, TakesTheRecordsFacts) {
+    const DeviceList devices = {
+        Record(kModelCodeKvr640Slim, "127.0.0.2", false, true, false),
+        Record(kModelCodeKvr640Slim, "127.0.0.5", false, false, true, false),
+    };
+    const std::optional<GatewayTarget> first = SelectableTarget(devices, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->address, "127.0.0.2");
+    EXPECT_EQ(first->name, "gw");
+    EXPECT_EQ(first->firmware, "2.3");
+    EXPECT_TRUE(first->Protects(ConfigurationMode::kUser));
+    EXPECT_FALSE(first->Protects(ConfigurationMode::kBackground));
+    EXPECT_TRUE(first->remoteAllowed);
 
-    // Found by a search at an address, another model reads "不支持设备" and
-    // can be selected.
-    EXPECT_EQ(ClickDeviceRow(state, 2), RowClick::kSelected);
-    EXPECT_FALSE(state.userPasswordVerified);
-    EXPECT_TRUE(state.backgroundPasswordVerified);
-    EXPECT_EQ(state.selectedAddress, "127.0.0.4");
+    const std::optional<GatewayTarget> second = SelectableTarget(devices, 1);
+    ASSERT_TRUE(second);
+    EXPECT_FALSE(second->Protects(ConfigurationMode::kUser));
+    EXPECT_TRUE(second->Protects(ConfigurationMode::kBackground));
+    EXPECT_FALSE(second->remoteAllowed);
 }
 
-TEST_F(RowClickTest, OtherDeviceRowKeepsThePreviousSelection) {
-    ClickDeviceRow(state, 0);
-    EXPECT_EQ(ClickDeviceRow(state, 1), RowClick::kUnsupported);
-    EXPECT_EQ(state.selectedDevice, 0);
-    EXPECT_EQ(state.downloadTarget, 0);
-    EXPECT_EQ(state.selectedAddress, "127.0.0.2");
-}
-
-TEST_F(RowClickTest, ClickBelowTheRowsChangesNothing) {
-    ClickDeviceRow(state, 0);
-    for (int row : {-1, 3, 100}) {
-        EXPECT_EQ(ClickDeviceRow(state, row), RowClick::kNothing);
-        EXPECT_EQ(state.selectedDevice, 0);
-    }
-}
-
-TEST_F(RowClickTest, SearchResetsSelectionButNotDownloadTarget) {
-    ClickDeviceRow(state, 2);
-    EndSearch(state);
-    EXPECT_EQ(state.selectedDevice, -1);
-    EXPECT_EQ(state.downloadTarget, 2);
+TEST(SelectableTarget, NoTargetBelowTheRowsOrForAnotherModelABroadcastFound) {
+    const DeviceList devices = {
+        Record(kModelCodeKvr640Slim, "127.0.0.2", false, false, false),
+        Record(kOtherModel, "127.0.0.3", false, false, false),  // "其它设备"
+        Record(kOtherModel, "127.0.0.4", true, false, true),    // "不支持设备" at an address
+    };
+    for (const int row : {-1, 3, 100}) EXPECT_FALSE(SelectableTarget(devices, row)) << row;
+    EXPECT_FALSE(SelectableTarget(devices, 1));
+    // Found by a search at an address, another model can be selected, as
+    // the list has always allowed.
+    const std::optional<GatewayTarget> atAddress = SelectableTarget(devices, 2);
+    ASSERT_TRUE(atAddress);
+    EXPECT_EQ(atAddress->address, "127.0.0.4");
+    EXPECT_TRUE(atAddress->Protects(ConfigurationMode::kBackground));
 }
 
 }  // namespace

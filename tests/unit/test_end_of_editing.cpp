@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <functional>
 
 #include "flow/end_of_editing.h"
 #include "res/text_ids.h"
@@ -16,63 +17,57 @@ namespace {
 
 using test::ScriptedUserInterface;
 using testing::TempDir;
+using Events = std::vector<std::string>;
 
 class EndOfEditingTest : public ::testing::Test {
 protected:
     EndOfEditingTest() {
-        state_.configMode = ConfigurationMode::kUser;
-        state_.configuration = std::make_unique<CConfiguration>();
-        state_.configuration->m_ethernet.m_strName = "edited";
-        state_.configChanged = true;
-        state_.downloadTarget = 0;
-        state_.saveSource = 0;  // a row was clicked: a main-window save would read
+        session_.configuration().m_ethernet.m_strName = "edited";
+        target_.address = "127.0.0.2";
         ui_.saveFileName.fallback = dir_.File("out.inf");
     }
 
     bool FileWritten() const { return std::filesystem::exists(dir_.File("out.inf")); }
 
     AppState state_;
+    EditSession session_ = EditSession::New(ConfigurationMode::kBackground);
+    std::optional<GatewayTarget> target_ = GatewayTarget{};
     ScriptedUserInterface ui_;
     TempDir dir_;
 };
 
-TEST_F(EndOfEditingTest, CancelledChoiceKeepsTheSheetAndEverythingButTheFlag) {
+// A cancelled choice keeps the sheet, and the edits still count as changes:
+// the following Cancel asks before anything is lost.
+TEST_F(EndOfEditingTest, CancelledChoiceKeepsTheSheetAndTheChange) {
     ui_.saveOrDownload.fallback = std::nullopt;
-    EXPECT_FALSE(FinishEditing(state_, ui_));
+    EXPECT_FALSE(FinishEditing(state_, ui_, session_, target_));
     EXPECT_EQ(ui_.saveOrDownloadAsked, 1);
-    EXPECT_FALSE(state_.configChanged);
-    EXPECT_TRUE(state_.configuration);
-    EXPECT_EQ(state_.saveSource, 0);
+    EXPECT_TRUE(session_.Changed());
     EXPECT_FALSE(FileWritten());
 
-    // The following Cancel discards the edits without asking.
-    CancelEditing(state_, ui_);
-    EXPECT_EQ(ui_.saveChangedAsked, 0);
-    EXPECT_FALSE(state_.configuration);
+    EXPECT_TRUE(CancelEditing(state_, ui_, session_, target_));
+    EXPECT_EQ(ui_.saveChangedAsked, 1);
 }
 
-TEST_F(EndOfEditingTest, DownloadIsOfferedOnlyAfterARowClick) {
-    state_.downloadTarget = -1;
+TEST_F(EndOfEditingTest, DownloadIsOfferedOnlyWithATarget) {
     ui_.saveOrDownload.fallback = SaveOrDownload::kDownload;  // a choice not offered then
-    EXPECT_FALSE(FinishEditing(state_, ui_));
-    EXPECT_EQ(ui_.events, (std::vector<std::string>{"choice:save-only"}));
-    EXPECT_TRUE(state_.configuration);
-    EXPECT_EQ(state_.saveSource, 0);
+    EXPECT_FALSE(FinishEditing(state_, ui_, session_, std::nullopt));
+    EXPECT_EQ(ui_.events, Events{"choice:save-only"});
 
-    state_.downloadTarget = 3;
     ui_.saveOrDownload.fallback = std::nullopt;
-    FinishEditing(state_, ui_);
+    FinishEditing(state_, ui_, session_, target_);
     EXPECT_EQ(ui_.downloadAllowedSeen, (std::vector<bool>{false, true}));
+    ASSERT_EQ(ui_.downloadTargetsSeen.size(), 2u);
+    ASSERT_TRUE(ui_.downloadTargetsSeen[1]);
+    EXPECT_EQ(ui_.downloadTargetsSeen[1]->address, "127.0.0.2");
 }
 
-TEST_F(EndOfEditingTest, SaveWritesTheEditedConfigurationReleasesItAndCloses) {
+TEST_F(EndOfEditingTest, SaveWritesTheEditedConfigurationAndCloses) {
     ui_.saveOrDownload.fallback = SaveOrDownload::kSave;
-    EXPECT_TRUE(FinishEditing(state_, ui_));
-    EXPECT_FALSE(state_.configuration);
-    EXPECT_FALSE(state_.configChanged);
-    EXPECT_EQ(state_.saveSource, -1);
+    EXPECT_TRUE(FinishEditing(state_, ui_, session_, target_));
+    EXPECT_FALSE(session_.Changed());  // saved: nothing left to lose
     // Neither a read nor a type choice: the configuration as edited.
-    EXPECT_EQ(ui_.events, (std::vector<std::string>{"choice:download", "save-dialog"}));
+    EXPECT_EQ(ui_.events, (Events{"choice:download", "save-dialog"}));
     EXPECT_NE(TempDir::Read(dir_.File("out.inf")).find("edited\r\n"), std::string::npos);
 }
 
@@ -81,66 +76,71 @@ TEST_F(EndOfEditingTest, SaveThatWroteNothingKeepsTheEditsAndTheSheet) {
     for (const std::optional<std::string>& path :
          {std::optional<std::string>(), std::optional<std::string>(dir_.File("none/out.inf"))}) {
         ui_.saveFileName.fallback = path;
-        EXPECT_FALSE(FinishEditing(state_, ui_));
-        ASSERT_TRUE(state_.configuration);
-        EXPECT_EQ(state_.configuration->m_ethernet.m_strName, "edited");
+        EXPECT_FALSE(FinishEditing(state_, ui_, session_, target_));
+        EXPECT_EQ(session_.configuration().m_ethernet.m_strName, "edited");
+        EXPECT_TRUE(session_.Changed());
     }
     EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kSaveFailed}));
 }
 
-TEST_F(EndOfEditingTest, WithoutAWorkingConfigurationTheSheetCloses) {
-    state_.ReleaseConfiguration();
-    ui_.saveOrDownload.fallback = std::nullopt;
-    EXPECT_TRUE(FinishEditing(state_, ui_));
-}
-
-TEST_F(EndOfEditingTest, CancelAsksOnlyWhenSomethingChanged) {
-    for (const bool changed : {false, true}) {
+// "Changed" is a comparison with what was loaded: an edit made and undone
+// is no change, and a new session with its defaults has none.
+TEST_F(EndOfEditingTest, CancelAsksOnlyWhenTheConfigurationDiffers) {
+    struct Case {
+        const char* what;
+        std::function<void(CConfiguration&)> edit;
+        bool asks;
+    };
+    const Case cases[] = {
+        {"untouched", [](CConfiguration&) {}, false},
+        {"name edited", [](CConfiguration& c) { c.m_ethernet.m_strName = "other"; }, true},
+        {"address edited", [](CConfiguration& c) { c.m_ethernet.m_strIP = "10.0.0.9"; }, true},
+        {"password typed", [](CConfiguration& c) { c.m_advance.m_strUserPassword = "1234"; }, true},
+        {"edited and undone",
+         [](CConfiguration& c) {
+             const std::string name = c.m_ethernet.m_strName;
+             c.m_ethernet.m_strName = "other";
+             c.m_ethernet.m_strName = name;
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        EditSession session = EditSession::New(ConfigurationMode::kBackground);
+        c.edit(session.configuration());
         ScriptedUserInterface fresh;
-        state_.EnsureConfiguration();
-        state_.configChanged = changed;
-        CancelEditing(state_, fresh);
-        EXPECT_EQ(fresh.saveChangedAsked, changed ? 1 : 0);
-        EXPECT_FALSE(state_.configuration);
-        EXPECT_FALSE(state_.configChanged);
+        EXPECT_TRUE(CancelEditing(state_, fresh, session, target_)) << c.what;
+        EXPECT_EQ(fresh.saveChangedAsked, c.asks ? 1 : 0) << c.what;
     }
 }
 
-TEST_F(EndOfEditingTest, ChangedPromptYesSavesAndReleases) {
+TEST_F(EndOfEditingTest, ChangedPromptYesSavesAndCloses) {
     ui_.saveChanged.fallback = true;
-    EXPECT_TRUE(CancelEditing(state_, ui_));
+    EXPECT_TRUE(CancelEditing(state_, ui_, session_, target_));
     EXPECT_TRUE(FileWritten());
-    EXPECT_FALSE(state_.configuration);
-    EXPECT_EQ(state_.saveSource, -1);
-    EXPECT_EQ(ui_.events, (std::vector<std::string>{"changed", "save-dialog"}));
+    EXPECT_EQ(ui_.events, (Events{"changed", "save-dialog"}));
 }
 
-// "是" and then a save that wrote nothing: the edits, the flag and the
-// sheet stay (false).
+// "是" and then a save that wrote nothing: the edits and the sheet stay
+// (false).
 TEST_F(EndOfEditingTest, ChangedPromptYesWithASaveThatWroteNothingKeepsTheEdits) {
     const std::optional<std::string> answers[] = {std::nullopt, dir_.File("missing/out.inf")};
     for (const auto& answer : answers) {
         ScriptedUserInterface fresh;
         fresh.saveChanged.fallback = true;
         fresh.saveFileName.fallback = answer;
-        EXPECT_FALSE(CancelEditing(state_, fresh));
-        ASSERT_TRUE(state_.configuration);
-        EXPECT_EQ(state_.configuration->m_ethernet.m_strName, "edited");
-        EXPECT_TRUE(state_.configChanged);
+        EXPECT_FALSE(CancelEditing(state_, fresh, session_, target_));
+        EXPECT_EQ(session_.configuration().m_ethernet.m_strName, "edited");
+        EXPECT_TRUE(session_.Changed());
         EXPECT_EQ(fresh.messages,
                   answer ? std::vector<TextId>{text::kSaveFailed} : std::vector<TextId>{});
     }
 }
 
-TEST_F(EndOfEditingTest, ChangedPromptNoReleasesWithoutSaving) {
+TEST_F(EndOfEditingTest, ChangedPromptNoClosesWithoutSaving) {
     ui_.saveChanged.fallback = false;
-    CancelEditing(state_, ui_);
+    EXPECT_TRUE(CancelEditing(state_, ui_, session_, target_));
     EXPECT_FALSE(FileWritten());
-    EXPECT_FALSE(state_.configuration);
-    EXPECT_EQ(state_.saveSource, 0);
-    EXPECT_EQ(ui_.events, (std::vector<std::string>{"changed"}));
-    CancelEditing(state_, ui_);  // releasing twice does nothing
-    EXPECT_FALSE(state_.configuration);
+    EXPECT_EQ(ui_.events, Events{"changed"});
 }
 
 }  // namespace

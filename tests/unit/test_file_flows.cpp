@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "flow/file_flows.h"
+#include "model/configuration_copy.h"
 #include "model/inf_writer.h"
 #include "res/text_ids.h"
 #include "res/text_table.h"
@@ -27,93 +28,98 @@ using testing::TempDir;
 
 class FileFlowsTest : public ::testing::Test {
 protected:
-    void AddGateway(const char* name, const char* remoteUtf8) {
-        state_.devices.push_back(std::make_unique<CEquipment>(
-            " 1", name, "KVR-640Slim", "127.0.0.2", "00-11-22-33-44-55", "3.4", Gbk("无"),
-            Gbk("无"), Gbk(remoteUtf8)));
+    // The gateway the list highlights, as the window hands it to the flows.
+    static GatewayTarget Gateway(bool remoteAllowed = true) {
+        GatewayTarget target;
+        target.address = "127.0.0.2";
+        target.name = "gw";
+        target.firmware = "3.4";
+        target.remoteAllowed = remoteAllowed;
+        return target;
+    }
+    // Keeps the session each sheet was shown, to look at afterwards.
+    void KeepSheetSessions() {
+        ui_.onConfigSheet = [this](EditSession& session, const std::optional<GatewayTarget>& target) {
+            sheetConfigurations_.push_back(CopyConfiguration(session.configuration()));
+            sheetModes_.push_back(session.mode());
+            sheetTargets_.push_back(target);
+        };
     }
 
     AppState state_;
     ScriptedUserInterface ui_;
     TempDir dir_;
+    std::vector<std::unique_ptr<CConfiguration>> sheetConfigurations_;
+    std::vector<ConfigurationMode> sheetModes_;
+    std::vector<std::optional<GatewayTarget>> sheetTargets_;
 };
 
 TEST_F(FileFlowsTest, NewBuildsTheDefaultsOfTheChosenType) {
+    KeepSheetSessions();
     for (const ConfigurationMode type : {ConfigurationMode::kUser, ConfigurationMode::kBackground}) {
-        state_.selectedDevice = 0;
         ui_.events.clear();
         ui_.configurationType.fallback = type;
-        CreateNewConfiguration(state_, ui_);
-        EXPECT_EQ(state_.selectedDevice, -1);
-        EXPECT_EQ(state_.configMode, type);
-        EXPECT_EQ(state_.configCaption, Gbk("新建"));
-        ASSERT_TRUE(state_.configuration);
-        EXPECT_EQ(state_.configuration->m_nModelCode, 148206);
-        EXPECT_EQ(state_.configuration->m_ethernet.m_strName,
-                  type == ConfigurationMode::kBackground ? "Modbus_TCP" : "");
-        EXPECT_EQ(state_.configuration->m_ethernet.m_strIP, "192.168.0.11");
+        CreateNewConfiguration(state_, ui_, Gateway());
+        ASSERT_EQ(sheetConfigurations_.size(), type == ConfigurationMode::kUser ? 1u : 2u);
+        const CConfiguration& c = *sheetConfigurations_.back();
+        EXPECT_EQ(sheetModes_.back(), type);
+        EXPECT_EQ(ui_.sheetCaptions.back(), Gbk("新建"));
+        EXPECT_EQ(c.m_nModelCode, 148206u);
+        EXPECT_EQ(c.m_ethernet.m_strName, type == ConfigurationMode::kBackground ? "Modbus_TCP" : "");
+        EXPECT_EQ(c.m_ethernet.m_strIP, "192.168.0.11");
         EXPECT_EQ(ui_.events, (std::vector<std::string>{"type", "sheet"}));
+        // "下载" writes to the gateway the list highlights.
+        ASSERT_TRUE(sheetTargets_.back());
+        EXPECT_EQ(sheetTargets_.back()->address, "127.0.0.2");
     }
 }
 
-TEST_F(FileFlowsTest, NewCancelledChangesNothingButTheSelection) {
-    state_.configuration = std::make_unique<CConfiguration>();
-    const CConfiguration* before = state_.configuration.get();
-    state_.configMode = ConfigurationMode::kBackground;
-    state_.configCaption = "caption";
-    state_.selectedDevice = 2;
+TEST_F(FileFlowsTest, NewCancelledShowsNoSheet) {
     ui_.configurationType.fallback = std::nullopt;
-    CreateNewConfiguration(state_, ui_);
-    EXPECT_EQ(state_.configuration.get(), before);
-    EXPECT_EQ(state_.configMode, ConfigurationMode::kBackground);
-    EXPECT_EQ(state_.configCaption, "caption");
-    EXPECT_EQ(state_.selectedDevice, -1);
+    CreateNewConfiguration(state_, ui_, std::nullopt);
     EXPECT_EQ(ui_.events, (std::vector<std::string>{"type"}));
 }
 
 TEST_F(FileFlowsTest, OpenReadsTheFileAndShowsTheSheet) {
+    KeepSheetSessions();
     const std::string path = dir_.File("车间 网关.inf");
     TempDir::Write(path, testing::ReadFixture("background_custom_unit_id.inf"));
     ui_.openFileName.fallback = path;
-    state_.configMode = ConfigurationMode::kUser;
-    OpenFileForEditing(state_, ui_);
-    EXPECT_EQ(state_.configMode, ConfigurationMode::kBackground);
-    EXPECT_EQ(state_.configCaption, Gbk("车间 网关.inf"));
-    ASSERT_TRUE(state_.configuration);
-    EXPECT_EQ(state_.configuration->m_ethernet.m_strName, "line_3");
-    EXPECT_EQ(state_.configuration->m_parameter.m_strValue2, "17");
+    OpenFileForEditing(state_, ui_, std::nullopt);
+    ASSERT_EQ(sheetConfigurations_.size(), 1u);
+    EXPECT_EQ(sheetModes_[0], ConfigurationMode::kBackground);
+    EXPECT_EQ(ui_.sheetCaptions[0], Gbk("车间 网关.inf"));
+    EXPECT_EQ(sheetConfigurations_[0]->m_ethernet.m_strName, "line_3");
+    EXPECT_EQ(sheetConfigurations_[0]->m_parameter.m_strValue2, "17");
+    EXPECT_FALSE(sheetTargets_[0]);  // nothing highlighted: no download offered
     EXPECT_EQ(ui_.events, (std::vector<std::string>{"open-dialog", "sheet"}));
 }
 
 TEST_F(FileFlowsTest, OpenRefusedForAGatewayThatForbidsRemoteConfiguration) {
-    AddGateway("gw", "禁止远程配置");
-    state_.selectedDevice = 0;
-    OpenFileForEditing(state_, ui_);
+    OpenFileForEditing(state_, ui_, Gateway(false));
     EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kRemoteForbiddenMessage}));
     EXPECT_EQ(ui_.events.size(), 1u);
 
-    // The same gateway allowing it, or no valid selection: the dialog opens.
-    for (const int selected : {-1, 5}) {
+    // A gateway allowing it, or none highlighted: the dialog opens.
+    for (const std::optional<GatewayTarget>& selected :
+         {std::optional<GatewayTarget>(Gateway(true)), std::optional<GatewayTarget>()}) {
         ui_.events.clear();
-        state_.selectedDevice = selected;
-        OpenFileForEditing(state_, ui_);
-        EXPECT_EQ(ui_.events, (std::vector<std::string>{"open-dialog"})) << selected;
+        OpenFileForEditing(state_, ui_, selected);
+        EXPECT_EQ(ui_.events, (std::vector<std::string>{"open-dialog"}));
     }
 }
 
-TEST_F(FileFlowsTest, OpenCancelledChangesNothing) {
-    state_.configuration = std::make_unique<CConfiguration>();
-    const CConfiguration* before = state_.configuration.get();
+TEST_F(FileFlowsTest, OpenCancelledShowsNothing) {
     for (const std::optional<std::string>& answer : {std::optional<std::string>(),
                                                      std::optional<std::string>("")}) {
         ui_.openFileName.fallback = answer;
-        OpenFileForEditing(state_, ui_);
-        EXPECT_EQ(state_.configuration.get(), before);
+        OpenFileForEditing(state_, ui_, std::nullopt);
     }
     EXPECT_TRUE(ui_.messages.empty());
+    EXPECT_EQ(ui_.configSheetRuns, 0);
 }
 
-TEST_F(FileFlowsTest, OpenOfAMissingOrNonRegularFileLeavesFreshDefaultsAndNoSheet) {
+TEST_F(FileFlowsTest, OpenOfAMissingOrNonRegularFileSaysWhyAndShowsNoSheet) {
     // A FIFO without a writer would block the window for good if it were
     // read; a device or a folder is no file either.
 #ifndef _WIN32
@@ -131,61 +137,53 @@ TEST_F(FileFlowsTest, OpenOfAMissingOrNonRegularFileLeavesFreshDefaultsAndNoShee
     for (const auto& [path, message] : cases) {
         ui_.events.clear();
         ui_.messages.clear();
-        state_.configuration = std::make_unique<CConfiguration>();
-        state_.configuration->m_ethernet.m_strName = "edited";
-        state_.configCaption = "before";
         ui_.openFileName.fallback = path;
-        OpenFileForEditing(state_, ui_);
+        OpenFileForEditing(state_, ui_, std::nullopt);
         EXPECT_EQ(ui_.messages, (std::vector<TextId>{message})) << path;
-        ASSERT_TRUE(state_.configuration);
-        EXPECT_EQ(state_.configuration->m_ethernet.m_strName, "");
-        EXPECT_EQ(state_.configCaption, "before");
         EXPECT_EQ(ui_.events.back(), "message:" + std::to_string(message));
     }
+    EXPECT_EQ(ui_.configSheetRuns, 0);
 }
 
 TEST_F(FileFlowsTest, SaveFromTheMainWindowWritesTheNewDefaults) {
     // A new user configuration with no row selected: the documented example.
     ui_.configurationType.fallback = ConfigurationMode::kUser;
     ui_.saveFileName.fallback = dir_.File("new.inf");
-    EXPECT_TRUE(SaveGatewayConfiguration(state_, ui_));
+    EXPECT_TRUE(SaveGatewayConfiguration(state_, ui_, std::nullopt));
     EXPECT_EQ(TempDir::Read(dir_.File("new.inf")), testing::ReadFixture("user_new_example.inf"));
     EXPECT_EQ(ui_.events, (std::vector<std::string>{"type", "save-dialog"}));  // no read
-    EXPECT_EQ(state_.configCaption, Gbk("新建"));
 }
 
 TEST_F(FileFlowsTest, SaveEndsEarlyWithoutWriting) {
     ui_.saveFileName.fallback = dir_.File("x.inf");
     // type choice cancelled
     ui_.configurationType.queue = {std::nullopt};
-    EXPECT_FALSE(SaveGatewayConfiguration(state_, ui_));
-    // the read failed: a row was clicked, but its gateway is gone from the list
-    ui_.configurationType.fallback = ConfigurationMode::kUser;
-    state_.saveSource = 0;
-    EXPECT_FALSE(SaveGatewayConfiguration(state_, ui_));
-    EXPECT_EQ(ui_.events, (std::vector<std::string>{"type", "type"}));
+    EXPECT_FALSE(SaveGatewayConfiguration(state_, ui_, Gateway()));
+    EXPECT_EQ(ui_.events, (std::vector<std::string>{"type"}));
     EXPECT_FALSE(std::filesystem::exists(dir_.File("x.inf")));
     EXPECT_TRUE(ui_.messages.empty());
 }
 
 TEST_F(FileFlowsTest, SaveAsCancelledWritesNothing) {
-    state_.configuration = std::make_unique<CConfiguration>();
+    EditSession session = EditSession::New(ConfigurationMode::kUser);
+    session.configuration().m_ethernet.m_strIP = "10.1.1.1";
     for (const std::optional<std::string>& answer : {std::optional<std::string>(),
                                                      std::optional<std::string>("")}) {
         ui_.saveFileName.fallback = answer;
-        EXPECT_FALSE(SaveWorkingConfiguration(state_, ui_));
+        EXPECT_FALSE(SaveSession(state_, ui_, session, std::nullopt));
+        EXPECT_TRUE(session.Changed());
     }
     EXPECT_TRUE(ui_.messages.empty());
 }
 
-TEST_F(FileFlowsTest, SavingTheWorkingConfigurationReplacesTheOldFile) {
+TEST_F(FileFlowsTest, SavingASessionReplacesTheOldFile) {
     const std::string path = dir_.File("edited.inf");
     TempDir::Write(path, "old contents that are much longer than nothing at all");
-    state_.configMode = ConfigurationMode::kUser;
-    state_.configuration = std::make_unique<CConfiguration>();
-    state_.configuration->m_ethernet.m_strName = "edited";
+    EditSession session = EditSession::New(ConfigurationMode::kBackground);
+    session.configuration().m_ethernet.m_strName = "edited";
     ui_.saveFileName.fallback = path;
-    EXPECT_TRUE(SaveWorkingConfiguration(state_, ui_));
+    EXPECT_TRUE(SaveSession(state_, ui_, session, std::nullopt));
+    EXPECT_FALSE(session.Changed());
     const std::string bytes = TempDir::Read(path);
     EXPECT_EQ(bytes.rfind(Gbk("用户配置/后台配置标志"), 0), 0u);
     EXPECT_NE(bytes.find("edited\r\n"), std::string::npos);
@@ -194,6 +192,44 @@ TEST_F(FileFlowsTest, SavingTheWorkingConfigurationReplacesTheOldFile) {
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir_.path()),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+// What a file records of the gateway: the firmware of the highlighted
+// gateway for a configuration that is not new, and its network name in a
+// user configuration; a background configuration keeps its own name.
+TEST_F(FileFlowsTest, TheFileRecordsTheHighlightedGatewaysIdentity) {
+    struct Case {
+        const char* what;
+        ConfigurationMode mode;
+        bool fromFile;
+        bool highlighted;
+        const char* firmware;
+        const char* name;
+    };
+    const Case cases[] = {
+        {"user file, gateway", ConfigurationMode::kUser, true, true, "3.4", "gw"},
+        {"user file, none", ConfigurationMode::kUser, true, false, "1.5", "own"},
+        {"background file, gateway", ConfigurationMode::kBackground, true, true, "3.4", "own"},
+        {"new user, gateway", ConfigurationMode::kUser, false, true, "", "Modbus_TCP"},
+    };
+    for (const Case& c : cases) {
+        auto configuration = std::make_unique<CConfiguration>();
+        configuration->m_equipment.m_strFirmware = "1.5";
+        configuration->m_ethernet.m_strName = "own";
+        EditSession session = c.fromFile ? EditSession::FromFile(std::move(configuration), c.mode, "f.inf")
+                                         : EditSession::New(c.mode);
+        const std::string path = dir_.File("identity.inf");
+        ui_.saveFileName.fallback = path;
+        ASSERT_TRUE(SaveSession(state_, ui_, session,
+                                c.highlighted ? std::optional<GatewayTarget>(Gateway())
+                                              : std::nullopt))
+            << c.what;
+        const std::string bytes = TempDir::Read(path);
+        EXPECT_NE(bytes.find(Gbk("固件版本号") + "\t\t" + c.firmware + "\r\n"), std::string::npos)
+            << c.what;
+        EXPECT_NE(bytes.find(Gbk("网络名称") + "\t\t" + c.name + "\r\n"), std::string::npos)
+            << c.what;
+    }
 }
 
 TEST_F(FileFlowsTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
@@ -208,9 +244,9 @@ TEST_F(FileFlowsTest, FailedSaveIsReportedAndKeepsThePreviousFile) {
     };
     for (const auto& [path, message] : cases) {
         ui_.messages.clear();
-        state_.configuration = std::make_unique<CConfiguration>();
+        EditSession session = EditSession::New(ConfigurationMode::kUser);
         ui_.saveFileName.fallback = path;
-        EXPECT_FALSE(SaveWorkingConfiguration(state_, ui_)) << path;
+        EXPECT_FALSE(SaveSession(state_, ui_, session, std::nullopt)) << path;
         EXPECT_EQ(ui_.messages, (std::vector<TextId>{message})) << path;
         EXPECT_FALSE(TextUtf8(message).empty());
     }
@@ -229,10 +265,10 @@ TEST_F(FileFlowsTest, OpenOfAFileThatIsNoConfigurationSaysSoAndOpensTheDefaults)
         ui_.messages.clear();
         TempDir::Write(dir_.File(name), bytes);
         ui_.openFileName.fallback = dir_.File(name);
-        OpenFileForEditing(state_, ui_);
+        OpenFileForEditing(state_, ui_, std::nullopt);
         EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kNotAConfigurationFileOpened})) << name;
         EXPECT_EQ(ui_.events.back(), "sheet") << name;
-        EXPECT_EQ(state_.configCaption, name);
+        EXPECT_EQ(ui_.sheetCaptions.back(), name);
     }
 }
 
