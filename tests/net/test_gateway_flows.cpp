@@ -1,7 +1,8 @@
 // The window's gateway flows (read, write, remote reset and the password
 // prompt), the end-of-editing choices and Save that talk to a gateway, and
 // the operations' own results, against a simulated gateway on loopback with
-// a scripted user.
+// a scripted user. The flows take the gateway as a target and the
+// configuration as an edit session, as the window hands them over.
 #include <gtest/gtest.h>
 
 #include <deque>
@@ -10,7 +11,6 @@
 #include <tuple>
 
 #include "flow/authenticate.h"
-#include "flow/device_selection.h"
 #include "flow/end_of_editing.h"
 #include "flow/file_flows.h"
 #include "flow/gateway_flows.h"
@@ -48,17 +48,26 @@ constexpr proto::ExchangeSettings kShortTimeouts{1000ms, 250ms, 20ms};
 // between them, plus slack for a loaded machine.
 constexpr auto kLongestRead = 8 * kShortTimeouts.io + 7 * kShortTimeouts.blockPiecePause + 1s;
 
+// What the gateway's row in the list says of it.
 struct Row {
     bool userPassword = false;
     bool backgroundPassword = false;
     bool remoteForbidden = false;
-    std::string model = "KVR-640Slim";
 };
+
+// A configuration the sheet holds that did not come from the gateway (an
+// opened file), named so that a test can see it was left alone.
+EditSession Opened(const char* name, std::uint32_t modelCode = 0) {
+    auto configuration = std::make_unique<CConfiguration>();
+    configuration->m_ethernet.m_strName = name;
+    configuration->m_nModelCode = modelCode;
+    return EditSession::FromFile(std::move(configuration), kUser, "opened.inf");
+}
 
 class TcpOperations : public ::testing::Test {
 protected:
-    // Starts one gateway at 127.0.0.2 and selects its row, as a search and a
-    // click would leave the state.
+    // Starts one gateway at 127.0.0.2; |target| is then its row as the list
+    // gives it to the buttons.
     void Start(const GatewayConfig& config, const Row& row = {}) {
         GatewayConfig quick = config;
         quick.pollInterval = 10ms;
@@ -67,14 +76,13 @@ protected:
         Select(row);
     }
     void Select(const Row& row) {
-        const std::string yes = Text(text::kPasswordYes);
-        const std::string no = Text(text::kPasswordNo);
-        state.devices.clear();
-        state.devices.push_back(std::make_unique<CEquipment>(
-            "1", "Modbus_TCP", row.model, kGatewayIp, "00-1C-50-00-00-02", "V1.2",
-            row.userPassword ? yes : no, row.backgroundPassword ? yes : no,
-            Text(row.remoteForbidden ? text::kRemoteForbidden : text::kRemoteAllowed)));
-        ASSERT_EQ(ClickDeviceRow(state, 0), RowClick::kSelected);
+        target = GatewayTarget{};
+        target.address = kGatewayIp;
+        target.name = "Modbus_TCP";
+        target.firmware = "V1.2";
+        target.userProtected = row.userPassword;
+        target.backgroundProtected = row.backgroundPassword;
+        target.remoteAllowed = !row.remoteForbidden;
     }
     sim::Gateway& gateway() { return simulator_->gateway(0); }
     int Requests(std::uint32_t command) { return gateway().RequestCount(command); }
@@ -86,6 +94,9 @@ protected:
             std::this_thread::sleep_for(5ms);
         }
         return gateway().OpenConnectionCount();
+    }
+    std::optional<EditSession> Read(ConfigurationMode mode) {
+        return ReadGateway(state, ui, target, mode);
     }
 
     static GatewayConfig Plain() { return GatewayConfig{}; }
@@ -104,6 +115,7 @@ protected:
         shortened.previewBeforeWrite = false;
         return shortened;
     }();
+    GatewayTarget target;
     ScriptedUserInterface ui;
     std::unique_ptr<sim::Simulator> simulator_;
 };
@@ -115,16 +127,16 @@ TEST_F(TcpOperations, ReadWithoutPasswordInBothModes) {
     config.name = "gw-one";
     Start(config);
     for (const ConfigurationMode mode : {kUser, kBackground}) {
-        state.userPasswordVerified = state.backgroundPasswordVerified = true;  // left by a click
         ui.messages.clear();
-        ASSERT_TRUE(ReadSelectedGateway(state, ui, mode)) << ToModelMode(mode);
+        const std::optional<EditSession> session = Read(mode);
+        ASSERT_TRUE(session) << ToModelMode(mode);
         EXPECT_EQ(ui.messages, Ids{});
         EXPECT_EQ(ui.passwordPrompts, 0);
-        EXPECT_FALSE(mode == kUser ? state.userPasswordVerified
-                                       : state.backgroundPasswordVerified);
-        EXPECT_EQ(state.configMode, mode);
-        ASSERT_TRUE(state.configuration);
-        const CConfiguration& c = *state.configuration;
+        EXPECT_EQ(session->mode(), mode);
+        EXPECT_TRUE(session->ReadFromGateway());
+        EXPECT_FALSE(session->Changed());
+        EXPECT_FALSE(session->PasswordFor(target));
+        const CConfiguration& c = session->configuration();
         EXPECT_EQ(c.m_nModelCode, kModelCodeKvr640Slim);
         EXPECT_EQ(c.m_ethernet.m_nIPMode, 0);
         EXPECT_EQ(c.m_ethernet.m_strIP, "192.168.0.2");
@@ -145,47 +157,48 @@ TEST_F(TcpOperations, ReadWithPasswordUsesThePromptsConnectionInBothModes) {
     config.userPassword = "user-pw";
     config.backgroundPassword = "\xB9\xDC\xC0\xED";  // GBK "管理"
     Start(config, {.userPassword = true, .backgroundPassword = true});
-    // Typed as UTF-8, sent and stored as GBK.
+    // Typed as UTF-8, sent and kept as GBK.
     const std::tuple<ConfigurationMode, std::string, std::string> cases[] = {
         {kUser, "user-pw", "user-pw"}, {kBackground, "管理", "\xB9\xDC\xC0\xED"}};
     int connections = 0;
     for (const auto& [mode, typed, password] : cases) {
-        state.userPasswordVerified = state.backgroundPasswordVerified = false;
         ui.passwords = {typed};
-        ASSERT_TRUE(ReadSelectedGateway(state, ui, mode)) << ToModelMode(mode);
+        const std::optional<EditSession> session = Read(mode);
+        ASSERT_TRUE(session) << ToModelMode(mode);
         EXPECT_EQ(ui.messages, Ids{});
-        EXPECT_TRUE(mode == kUser ? state.userPasswordVerified
-                                      : state.backgroundPasswordVerified);
-        EXPECT_EQ(state.storedPassword, password);
-        EXPECT_EQ(state.configuration->m_advance.m_strUserPassword, "user-pw");
+        EXPECT_EQ(session->PasswordFor(target), password);
+        EXPECT_EQ(session->configuration().m_advance.m_strUserPassword, "user-pw");
         EXPECT_EQ(gateway().ConnectionCount(), ++connections);  // one connection carried both
     }
     EXPECT_EQ(ui.passwordPrompts, 2);
+    // Each prompt was told which gateway and which configuration it opens.
+    ASSERT_EQ(ui.passwordPromptsFor.size(), 2u);
+    EXPECT_EQ(ui.passwordPromptsFor[0].first, target);
+    EXPECT_EQ(ui.passwordPromptsFor[0].second, kUser);
+    EXPECT_EQ(ui.passwordPromptsFor[1].second, kBackground);
 }
 
 // However a flow ends, it leaves no connection open behind it: the gateway
 // sees each one closed (it notices within its poll interval).
 TEST_F(TcpOperations, EveryFlowClosesItsConnections) {
+    using Run = std::function<bool(TcpOperations&)>;
     struct Case {
         const char* what;
         std::deque<std::optional<std::string>> passwords;
         bool remoteForbidden;
-        std::function<bool(AppState&, ScriptedUserInterface&)> run;
+        Run run;
         bool succeeds;
     };
-    const auto read = [](AppState& s, ScriptedUserInterface& u) {
-        return ReadSelectedGateway(s, u, kUser);
-    };
-    const auto readThenDownload = [](AppState& s, ScriptedUserInterface& u) {
-        if (!ReadSelectedGateway(s, u, kUser)) return false;
-        s.configCaption = Text(text::kUserConfiguration);  // as the sheet after a read shows it
-        return DownloadWorkingConfiguration(s, u);
+    const Run read = [](TcpOperations& t) { return t.Read(kUser).has_value(); };
+    const Run readThenDownload = [](TcpOperations& t) {
+        std::optional<EditSession> session = t.Read(kUser);
+        return session && DownloadSession(t.state, t.ui, *session, t.target);
     };
     const Case cases[] = {
         {"read after an accepted password", {"pw"}, false, read, true},
         {"read after a refused password", {"wrong"}, false, read, false},
         {"remote configuration forbidden after the password", {"pw"}, true, read, false},
-        {"download re-sending the stored password", {"pw"}, false, readThenDownload, true},
+        {"download sending the session's password again", {"pw"}, false, readThenDownload, true},
     };
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
@@ -194,7 +207,7 @@ TEST_F(TcpOperations, EveryFlowClosesItsConnections) {
         Start(config, {.userPassword = true, .remoteForbidden = k.remoteForbidden});
         ui.passwords = k.passwords;
         ui.reset.fallback = false;  // no reset after the download
-        EXPECT_EQ(k.run(state, ui), k.succeeds);
+        EXPECT_EQ(k.run(*this), k.succeeds);
         EXPECT_GT(gateway().ConnectionCount(), 0);
         EXPECT_EQ(OpenConnectionsOnceSettled(), 0);
         simulator_.reset();
@@ -204,24 +217,27 @@ TEST_F(TcpOperations, EveryFlowClosesItsConnections) {
 
 // The user's Cancel ends a wait on a silent gateway at once, whatever the
 // exchange: nothing is said (the user knows), the connection is closed, and
-// the configuration held before stays as it was.
+// the configuration the sheet holds stays as it was.
 TEST_F(TcpOperations, CancelEndsEveryExchangeAtOnceWithoutAMessage) {
+    using Run = std::function<bool(TcpOperations&, EditSession&)>;
     struct Case {
         const char* what;
         std::optional<std::uint32_t> silentCommand;  // the request left unanswered
         bool userPassword;
-        std::function<bool(AppState&, ScriptedUserInterface&)> run;
+        Run run;
     };
     const Case cases[] = {
         {"read", proto::READ_CMD_USER, false,
-         [](AppState& s, ScriptedUserInterface& u) { return ReadSelectedGateway(s, u, kUser); }},
+         [](TcpOperations& t, EditSession&) { return t.Read(kUser).has_value(); }},
         {"password", proto::PWD_CMD_USER, true,
-         [](AppState& s, ScriptedUserInterface& u) { return ReadSelectedGateway(s, u, kUser); }},
+         [](TcpOperations& t, EditSession&) { return t.Read(kUser).has_value(); }},
         {"write", proto::WRITE_CMD_USER, false,
-         [](AppState& s, ScriptedUserInterface& u) { return DownloadWorkingConfiguration(s, u); }},
+         [](TcpOperations& t, EditSession& held) {
+             return DownloadSession(t.state, t.ui, held, t.target);
+         }},
         {"reset", proto::RESET_CMD, false,
-         [](AppState& s, ScriptedUserInterface& u) {
-             return OfferRemoteReset(s, u) == ResetResult::kConfirmed;
+         [](TcpOperations& t, EditSession&) {
+             return OfferRemoteReset(t.state, t.ui, t.target) == ResetResult::kConfirmed;
          }},
     };
     // Without the cancel, a silent read would wait 8 x 2 s here.
@@ -232,10 +248,7 @@ TEST_F(TcpOperations, CancelEndsEveryExchangeAtOnceWithoutAMessage) {
         Start(WithFault(TcpFault::kSilent, k.silentCommand), {.userPassword = k.userPassword});
         state.exchangeSettings = {1000ms, 2000ms, 200ms};
         state.exchangeSettings.cancel = &cancel;
-        state.configMode = kUser;
-        state.configuration = std::make_unique<CConfiguration>();
-        state.configuration->m_ethernet.m_strName = "held before";
-        const CConfiguration* held = state.configuration.get();
+        EditSession held = Opened("held before");
         ui.passwords = {"pw"};
         ui.reset.queue = {true};
         cancel.Clear();
@@ -245,13 +258,12 @@ TEST_F(TcpOperations, CancelEndsEveryExchangeAtOnceWithoutAMessage) {
             std::this_thread::sleep_for(kCancelAfter);
             cancel.Request();
         });
-        EXPECT_FALSE(k.run(state, ui));
+        EXPECT_FALSE(k.run(*this, held));
         const auto took = Clock::now() - start;
         user.join();
         EXPECT_LT(took, kCancelAfter + 10 * proto::kCancelCheckInterval);
         EXPECT_EQ(ui.messages, Ids{});
-        EXPECT_EQ(state.configuration.get(), held);
-        EXPECT_EQ(state.configuration->m_ethernet.m_strName, "held before");
+        EXPECT_EQ(held.configuration().m_ethernet.m_strName, "held before");
         EXPECT_EQ(ui.resetAsked, k.silentCommand == proto::RESET_CMD ? 1 : 0);
         EXPECT_EQ(OpenConnectionsOnceSettled(), 0);
         simulator_.reset();
@@ -264,7 +276,7 @@ TEST_F(TcpOperations, RefusedPasswordEndsTheReadWithWrongPassword) {
     config.userPassword = "right";
     Start(config, {.userPassword = true});
     ui.passwords = {"wrong"};
-    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
+    EXPECT_FALSE(Read(kUser));
     EXPECT_EQ(ui.messages, Ids{text::kWrongPassword});
     EXPECT_EQ(Requests(proto::PWD_CMD_USER), 1);
     EXPECT_EQ(Requests(proto::READ_CMD_USER), 0);
@@ -275,7 +287,7 @@ TEST_F(TcpOperations, CancelledPromptReadsNothingAndSaysNothing) {
     config.backgroundPassword = "bg";
     Start(config, {.backgroundPassword = true});
     ui.passwords = {std::nullopt};
-    EXPECT_FALSE(ReadSelectedGateway(state, ui, kBackground));
+    EXPECT_FALSE(Read(kBackground));
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(gateway().ConnectionCount(), 0);
 }
@@ -283,7 +295,7 @@ TEST_F(TcpOperations, CancelledPromptReadsNothingAndSaysNothing) {
 TEST_F(TcpOperations, PromptStaysOpenOnFailuresAndEachAttemptConnectsAfresh) {
     Start(WithFault(TcpFault::kRefuse), {.userPassword = true});
     ui.passwords = {"a", "b", std::nullopt};
-    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
+    EXPECT_FALSE(Read(kUser));
     EXPECT_EQ(ui.passwordAttempts, 2);
     EXPECT_EQ(ui.messages, (Ids{text::kPasswordNotConnected, text::kPasswordNotConnected}));
 }
@@ -294,25 +306,26 @@ TEST_F(TcpOperations, PasswordGbkCannotEncodeIsRefusedUnsentAndThePromptStaysOpe
     Start(config, {.userPassword = true});
     // "päss" and an emoji would reach the gateway as '?' and read "密码错误".
     ui.passwords = {"p\xC3\xA4ss", "\xF0\x9F\x94\x91", "right"};
-    EXPECT_TRUE(ReadSelectedGateway(state, ui, kUser));
+    const std::optional<EditSession> session = Read(kUser);
+    ASSERT_TRUE(session);
     EXPECT_EQ(ui.passwordAttempts, 3);
     EXPECT_EQ(ui.messages, (Ids{text::kPasswordNotEncodable, text::kPasswordNotEncodable}));
     EXPECT_EQ(Requests(proto::PWD_CMD_USER), 1);  // only the one it could send
-    EXPECT_EQ(state.storedPassword, "right");
+    EXPECT_EQ(session->PasswordFor(target), "right");
 }
 
 TEST_F(TcpOperations, PromptOfASilentGatewaySaysNoAnswerWithinTheTimeOut) {
     Start(WithFault(TcpFault::kSilent), {.userPassword = true});
     ui.passwords = {"pw"};
     const auto start = Clock::now();
-    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
+    EXPECT_FALSE(Read(kUser));
     EXPECT_LT(Clock::now() - start, kShortTimeouts.connect + kShortTimeouts.io + 1s);
     EXPECT_EQ(ui.messages, Ids{text::kNoPasswordAnswer});
 }
 
 TEST_F(TcpOperations, ForbiddenRemoteConfigurationWithoutPasswordConnectsNowhere) {
     Start(Plain(), {.remoteForbidden = true});
-    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
+    EXPECT_FALSE(Read(kUser));
     EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenRead});
     EXPECT_EQ(gateway().ConnectionCount(), 0);
 }
@@ -322,7 +335,7 @@ TEST_F(TcpOperations, ForbiddenRemoteConfigurationWithPasswordAfterTheExchange) 
     config.backgroundPassword = "bg";
     Start(config, {.backgroundPassword = true, .remoteForbidden = true});
     ui.passwords = {"bg"};
-    EXPECT_FALSE(ReadSelectedGateway(state, ui, kBackground));
+    EXPECT_FALSE(Read(kBackground));
     EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenRead});
     EXPECT_EQ(Requests(proto::PWD_CMD_BACKGROUND), 1);
     EXPECT_EQ(Requests(proto::READ_CMD_BACKGROUND), 0);
@@ -331,11 +344,9 @@ TEST_F(TcpOperations, ForbiddenRemoteConfigurationWithPasswordAfterTheExchange) 
 TEST_F(TcpOperations, RefusedConnectionShowsTheSecondMessageAtOnce) {
     Start(WithFault(TcpFault::kRefuse));
     const auto start = Clock::now();
-    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
+    EXPECT_FALSE(Read(kUser));
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_EQ(ui.messages, Ids{text::kReadNotConnected});
-    ASSERT_TRUE(state.configuration);  // replaced by one with defaults
-    EXPECT_EQ(state.configuration->m_ethernet.m_strIP, "");
 }
 
 TEST_F(TcpOperations, ReadFailuresOfTheReply) {
@@ -358,7 +369,7 @@ TEST_F(TcpOperations, ReadFailuresOfTheReply) {
         Start(WithFault(k.fault));
         ui.messages.clear();
         const auto start = Clock::now();
-        EXPECT_FALSE(ReadSelectedGateway(state, ui, kBackground));
+        EXPECT_FALSE(Read(kBackground));
         EXPECT_LT(Clock::now() - start, k.atMost);
         EXPECT_EQ(ui.messages, Ids{k.message});
         simulator_.reset();
@@ -371,36 +382,32 @@ TEST_F(TcpOperations, SegmentedReplyIsJoinedInOrder) {
     config.slowPiecePause = 50ms;
     config.name = "segmented";
     Start(config);
-    ASSERT_TRUE(ReadSelectedGateway(state, ui, kBackground));
+    const std::optional<EditSession> session = Read(kBackground);
+    ASSERT_TRUE(session);
     EXPECT_EQ(ui.messages, Ids{});
-    EXPECT_EQ(state.configuration->m_ethernet.m_strName, "segmented");
-    EXPECT_EQ(state.configuration->m_parameter.m_strValue2, "50");
-}
-
-TEST_F(TcpOperations, NoSelectedGatewayReadsNothing) {
-    Start(Plain());
-    state.selectedDevice = -1;
-    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
-    state.selectedDevice = 5;  // past the end of the list
-    EXPECT_FALSE(ReadSelectedGateway(state, ui, kUser));
-    EXPECT_EQ(ui.messages, Ids{});
-    EXPECT_EQ(gateway().ConnectionCount(), 0);
+    EXPECT_EQ(session->configuration().m_ethernet.m_strName, "segmented");
+    EXPECT_EQ(session->configuration().m_parameter.m_strValue2, "50");
 }
 
 TEST_F(TcpOperations, OpeningAConfigurationShowsTheSheetOnlyAfterARead) {
     Start(Plain());
     std::optional<ConfigurationMode> sheetMode;
-    ui.onConfigSheet = [&] { sheetMode = state.configMode; };
-    EditGatewayConfiguration(state, ui, kBackground);
+    std::optional<GatewayTarget> sheetTarget;
+    ui.onConfigSheet = [&](EditSession& session, const std::optional<GatewayTarget>& to) {
+        sheetMode = session.mode();
+        sheetTarget = to;
+    };
+    EditGatewayConfiguration(state, ui, target, kBackground);
     EXPECT_EQ(ui.configSheetRuns, 1);
     EXPECT_EQ(sheetMode, kBackground);
-    EXPECT_EQ(state.configCaption, Text(text::kBackgroundConfiguration));
-    EditGatewayConfiguration(state, ui, kUser);
-    EXPECT_EQ(state.configCaption, Text(text::kUserConfiguration));
+    EXPECT_EQ(sheetTarget, target);  // "下载" writes back to the gateway read
+    EXPECT_EQ(ui.sheetCaptions.back(), Text(text::kBackgroundConfiguration) + " - Modbus_TCP (127.0.0.2)");
+    EditGatewayConfiguration(state, ui, target, kUser);
+    EXPECT_EQ(ui.sheetCaptions.back(), Text(text::kUserConfiguration) + " - Modbus_TCP (127.0.0.2)");
     EXPECT_EQ(sheetMode, kUser);
 
     simulator_.reset();  // the gateway is gone: the read fails, no sheet
-    EditGatewayConfiguration(state, ui, kUser);
+    EditGatewayConfiguration(state, ui, target, kUser);
     EXPECT_EQ(ui.configSheetRuns, 2);
     EXPECT_EQ(ui.messages, Ids{text::kReadNotConnected});
 }
@@ -409,34 +416,38 @@ TEST_F(TcpOperations, OpeningAConfigurationShowsTheSheetOnlyAfterARead) {
 
 TEST_F(TcpOperations, WriteWithoutPasswordStoresTheBlockAndOffersTheReset) {
     Start(Plain());
-    ASSERT_TRUE(ReadSelectedGateway(state, ui, kUser));
-    state.configCaption = Text(text::kUserConfiguration);
-    state.configuration->m_ethernet.m_strIP = "10.1.2.3";
-    state.configuration->m_ipReport.m_nEnable = 1;
-    state.configuration->m_ipReport.m_strIP = "10.1.2.9";
-    state.configuration->m_ipReport.m_nPeriod = 300;
+    std::optional<EditSession> session = Read(kUser);
+    ASSERT_TRUE(session);
+    CConfiguration& c = session->configuration();
+    c.m_ethernet.m_strIP = "10.1.2.3";
+    c.m_ipReport.m_nEnable = 1;
+    c.m_ipReport.m_strIP = "10.1.2.9";
+    c.m_ipReport.m_nPeriod = 300;
+    EXPECT_TRUE(session->Changed());
     ui.reset.queue = {true};
-    EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_TRUE(DownloadSession(state, ui, *session, target));
     EXPECT_EQ(ui.messages, Ids{});
+    EXPECT_FALSE(session->Changed());  // written: what the gateway holds now
     const auto frame = gateway().LastFrame(proto::WRITE_CMD_USER);
     ASSERT_TRUE(frame);
-    EXPECT_EQ(*frame, proto::BuildWriteRequest(*state.configuration, kUserMode));
+    EXPECT_EQ(*frame, proto::BuildWriteRequest(c, kUserMode));
     EXPECT_EQ(ui.resetAsked, 1);
     EXPECT_EQ(gateway().ResetCount(), 1);
     EXPECT_EQ(Requests(proto::PWD_CMD_USER), 0);
 }
 
-TEST_F(TcpOperations, WriteAfterAReadWithPasswordSendsTheStoredPasswordAgain) {
+TEST_F(TcpOperations, WriteAfterAReadWithPasswordSendsThatPasswordAgain) {
     GatewayConfig config = Plain();
     config.backgroundPassword = "bg-secret";
     Start(config, {.backgroundPassword = true});
     ui.passwords = {"bg-secret"};
-    ASSERT_TRUE(ReadSelectedGateway(state, ui, kBackground));
-    state.configCaption = Text(text::kBackgroundConfiguration);
-    state.configuration->m_parameter.m_nWorkMode = 1;
-    state.configuration->m_parameter.m_strValue1 = "10";
-    state.configuration->m_parameter.m_strValue3 = "20";
-    EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
+    std::optional<EditSession> session = Read(kBackground);
+    ASSERT_TRUE(session);
+    CParameter& parameter = session->configuration().m_parameter;
+    parameter.m_nWorkMode = 1;
+    parameter.m_strValue1 = "10";
+    parameter.m_strValue3 = "20";
+    EXPECT_TRUE(DownloadSession(state, ui, *session, target));
     EXPECT_EQ(ui.passwordPrompts, 1);  // only the read asked
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(Requests(proto::PWD_CMD_BACKGROUND), 2);
@@ -464,15 +475,12 @@ TEST_F(TcpOperations, WriteReauthenticationFailures) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Start(k.config, {.userPassword = true});
-        state.configMode = kUser;
-        state.userPasswordVerified = true;
-        state.configCaption = Text(text::kUserConfiguration);
-        state.storedPassword = "pw";
-        state.configuration = std::make_unique<CConfiguration>();
-        state.configuration->m_nModelCode = kModelCodeKvr640Slim;
+        auto read = std::make_unique<CConfiguration>();
+        read->m_nModelCode = kModelCodeKvr640Slim;
+        EditSession session = EditSession::FromGateway(std::move(read), kUser, target, "pw");
         ui.messages.clear();
         const auto start = Clock::now();
-        EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
+        EXPECT_FALSE(DownloadSession(state, ui, session, target));
         EXPECT_LT(Clock::now() - start, kShortTimeouts.connect + kShortTimeouts.io + 1s);  // the re-authenticating connect is bounded too
         EXPECT_EQ(ui.messages, Ids{k.message});
         EXPECT_EQ(ui.passwordPrompts, 0);
@@ -486,26 +494,24 @@ TEST_F(TcpOperations, WriteReauthenticationFailures) {
 TEST_F(TcpOperations, WriteAfterNewOrOpenAsksForThePassword) {
     GatewayConfig config = Plain();
     config.userPassword = "pw";
-    Start(config, {.userPassword = true});  // the click set the user flag
-    state.configuration = std::make_unique<CConfiguration>();
-    ApplyNewConfigurationDefaults(*state.configuration, kUserMode);
-    state.configMode = kUser;
-    state.configCaption = "new.inf";
+    Start(config, {.userPassword = true});
+    EditSession session = EditSession::New(kUser);
     ui.passwords = {"wrong", std::nullopt};
-    EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_FALSE(DownloadSession(state, ui, session, target));
     EXPECT_EQ(ui.messages, Ids{text::kWrongPassword});
     EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 0);
 
     ui.messages.clear();
     ui.passwords = {"pw"};
-    EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_TRUE(DownloadSession(state, ui, session, target));
     EXPECT_EQ(ui.passwordPrompts, 2);
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(gateway().UserBlock()[4], 192);  // 192.168.0.11 from the defaults
 
+    EditSession opened = Opened("opened");
     ui.passwords = {std::nullopt};  // cancelled: nothing written, nothing said
     ui.messages.clear();
-    EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_FALSE(DownloadSession(state, ui, opened, target));
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 1);
 }
@@ -528,11 +534,10 @@ TEST_F(TcpOperations, WriteFailures) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         Start(k.config);
-        state.configMode = kUser;
-        state.configuration = std::make_unique<CConfiguration>();
+        EditSession session = Opened("edited");
         ui.messages.clear();
         ui.reset.queue = {true};
-        EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
+        EXPECT_FALSE(DownloadSession(state, ui, session, target));
         EXPECT_EQ(ui.messages, Ids{k.message});
         EXPECT_EQ(ui.resetAsked, 0);
         simulator_.reset();
@@ -541,11 +546,11 @@ TEST_F(TcpOperations, WriteFailures) {
 
 TEST_F(TcpOperations, OlderModelConfigurationIsNeitherWrittenNorSent) {
     Start(Plain());
-    for (int model : {kModelCode26511, kModelCode26611}) {
-        state.configuration = std::make_unique<CConfiguration>();
-        state.configuration->m_nModelCode = model;
+    // The two older models whose block has another layout.
+    for (const std::uint32_t model : {26511u, 26611u}) {
+        EditSession session = Opened("older", model);
         ui.messages.clear();
-        EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
+        EXPECT_FALSE(DownloadSession(state, ui, session, target));
         EXPECT_EQ(ui.messages, Ids{text::kUnsupportedModelConfiguration});
     }
     EXPECT_EQ(gateway().ConnectionCount(), 0);
@@ -556,7 +561,7 @@ TEST_F(TcpOperations, OlderModelConfigurationIsNeitherWrittenNorSent) {
 TEST_F(TcpOperations, ResetConfirmedByTheEchoedCommand) {
     Start(Plain());
     ui.reset.queue = {true};
-    EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kConfirmed);
+    EXPECT_EQ(OfferRemoteReset(state, ui, target), ResetResult::kConfirmed);
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(gateway().ResetCount(), 1);
     const auto frame = gateway().LastFrame(proto::RESET_CMD);
@@ -584,27 +589,22 @@ TEST_F(TcpOperations, ResetFailures) {
         Start(k.config);
         ui.messages.clear();
         ui.reset.queue = {true};
-        EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kFailed);
+        EXPECT_EQ(OfferRemoteReset(state, ui, target), ResetResult::kFailed);
         EXPECT_EQ(ui.messages, Ids{k.message});
         simulator_.reset();
     }
 }
 
-TEST_F(TcpOperations, ResetNotSentWhenCancelledForbiddenOrNothingSelected) {
+TEST_F(TcpOperations, ResetNotSentWhenCancelledOrForbidden) {
     Start(Plain());
     // The script has no answer: Cancel, the default.
-    EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kNotSent);
+    EXPECT_EQ(OfferRemoteReset(state, ui, target), ResetResult::kNotSent);
     EXPECT_EQ(ui.resetAsked, 1);
 
     Select({.remoteForbidden = true});
-    EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kNotSent);
+    EXPECT_EQ(OfferRemoteReset(state, ui, target), ResetResult::kNotSent);
     EXPECT_EQ(ui.resetAsked, 1);
     EXPECT_EQ(ui.messages, Ids{text::kRemoteForbiddenReset});
-
-    state.selectedDevice = -1;
-    EXPECT_EQ(OfferRemoteReset(state, ui), ResetResult::kNotSent);
-    EXPECT_EQ(ui.resetAsked, 1);
-    EXPECT_EQ(ui.messages.size(), 1u);
     EXPECT_EQ(gateway().ConnectionCount(), 0);
 }
 
@@ -612,30 +612,28 @@ TEST_F(TcpOperations, ResetNotSentWhenCancelledForbiddenOrNothingSelected) {
 
 class EndOfEditingWithAGateway : public TcpOperations {
 protected:
-    // A gateway clicked, an edited configuration in the sheet, and "保存"
-    // answered with a file of the scratch folder.
+    // A gateway highlighted, an edited configuration in the sheet, and
+    // "保存" answered with a file of the scratch folder.
     void Edit(const GatewayConfig& config) {
         Start(config);
-        state.configMode = kUser;
-        state.configuration = std::make_unique<CConfiguration>();
-        state.configuration->m_ethernet.m_strName = "edited";
-        state.configChanged = true;
+        session.configuration().m_ethernet.m_strName = "edited";
         ui.saveFileName.fallback = dir.File("out.inf");
     }
     bool FileWritten() const { return std::filesystem::exists(dir.File("out.inf")); }
 
+    EditSession session = EditSession::New(kUser);
     testing::TempDir dir;
 };
 
-TEST_F(EndOfEditingWithAGateway, DownloadWritesKeepsTheConfigurationAndClosesOnlyAfterTheWrite) {
+TEST_F(EndOfEditingWithAGateway, DownloadWritesAndClosesOnlyAfterTheWrite) {
     ui.saveOrDownload.fallback = SaveOrDownload::kDownload;
     for (const bool succeeds : {false, true}) {
         SCOPED_TRACE(succeeds);
         Edit(succeeds ? Plain() : WithFault(TcpFault::kRefuse));
-        EXPECT_EQ(FinishEditing(state, ui), succeeds);
-        EXPECT_FALSE(state.configChanged);
-        EXPECT_TRUE(state.configuration);
-        EXPECT_EQ(state.saveSource, -1);
+        EXPECT_EQ(FinishEditing(state, ui, session, target), succeeds);
+        // A failed write keeps the edits as changes; a confirmed one is what
+        // the gateway holds now.
+        EXPECT_EQ(session.Changed(), !succeeds);
         simulator_.reset();
     }
     EXPECT_EQ(ui.messages, Ids{text::kWriteNotConnected});
@@ -643,20 +641,18 @@ TEST_F(EndOfEditingWithAGateway, DownloadWritesKeepsTheConfigurationAndClosesOnl
     EXPECT_FALSE(FileWritten());
 }
 
-TEST_F(EndOfEditingWithAGateway, DownloadAndSaveSavesFirstAndReleasesOnlyAfterTheWrite) {
+TEST_F(EndOfEditingWithAGateway, DownloadAndSaveSavesFirstAndClosesOnlyAfterTheWrite) {
     ui.saveOrDownload.fallback = SaveOrDownload::kDownloadAndSave;
     Edit(WithFault(TcpFault::kRefuse));
-    EXPECT_FALSE(FinishEditing(state, ui));
+    EXPECT_FALSE(FinishEditing(state, ui, session, target));
     EXPECT_TRUE(FileWritten());  // saved all the same
-    ASSERT_TRUE(state.configuration);  // the sheet stays open on the edits
     EXPECT_EQ(ui.events, (std::vector<std::string>{"choice:download", "save-dialog",
                                                    "message:" + std::to_string(text::kWriteNotConnected)}));
-    // OK again: now the write succeeds and the configuration goes.
+    // OK again: now the write succeeds and the sheet closes.
     simulator_.reset();
     Start(Plain());
     ui.events.clear();
-    EXPECT_TRUE(FinishEditing(state, ui));
-    EXPECT_FALSE(state.configuration);
+    EXPECT_TRUE(FinishEditing(state, ui, session, target));
     EXPECT_EQ(ui.events, (std::vector<std::string>{"choice:download", "save-dialog", "reset"}));
     EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 1);
 }
@@ -665,24 +661,23 @@ TEST_F(EndOfEditingWithAGateway, DownloadAndSaveWritesEvenWhenTheSaveWasCancelle
     Edit(Plain());
     ui.saveOrDownload.fallback = SaveOrDownload::kDownloadAndSave;
     ui.saveFileName.fallback = std::nullopt;
-    EXPECT_TRUE(FinishEditing(state, ui));
+    EXPECT_TRUE(FinishEditing(state, ui, session, target));
     EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 1);
-    EXPECT_FALSE(state.configuration);
 }
 
-TEST_F(EndOfEditingWithAGateway, SaveFromTheMainWindowReadsTheClickedGatewayFirst) {
+TEST_F(EndOfEditingWithAGateway, SaveFromTheMainWindowReadsTheHighlightedGatewayFirst) {
     GatewayConfig config = Plain();
     config.name = "gw-name";
     Start(config);
     ui.configurationType.fallback = kBackground;
     ui.saveFileName.fallback = dir.File("gw.inf");
-    EXPECT_TRUE(SaveGatewayConfiguration(state, ui));
+    EXPECT_TRUE(SaveGatewayConfiguration(state, ui, target));
     EXPECT_EQ(Requests(proto::READ_CMD_BACKGROUND), 1);
     EXPECT_EQ(ui.events, (std::vector<std::string>{"type", "save-dialog"}));
     const std::string bytes = testing::TempDir::Read(dir.File("gw.inf"));
     EXPECT_NE(bytes.find(Utf8ToGbk("用户配置/后台配置标志\t\t后台配置\r\n")), std::string::npos);
-    EXPECT_NE(bytes.find("V1.2\r\n"), std::string::npos);        // the record's firmware
-    EXPECT_NE(bytes.find("Modbus_TCP\r\n"), std::string::npos);  // the record's name, not the block's
+    EXPECT_NE(bytes.find("V1.2\r\n"), std::string::npos);        // the row's firmware
+    EXPECT_NE(bytes.find("Modbus_TCP\r\n"), std::string::npos);  // the row's name, not the block's
     EXPECT_EQ(bytes.find("gw-name"), std::string::npos);
     EXPECT_NE(bytes.find("192.168.0.2\r\n"), std::string::npos);  // read from the gateway
 }
