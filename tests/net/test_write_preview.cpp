@@ -9,7 +9,6 @@
 
 #include <memory>
 
-#include "flow/device_selection.h"
 #include "flow/gateway_flows.h"
 #include "protocol/config_block.h"
 #include "protocol/frame.h"
@@ -37,7 +36,7 @@ std::vector<std::string> Keys(const ConfigurationChanges& changes) {
 
 class WritePreview : public ::testing::Test {
 protected:
-    // One gateway at 127.0.0.2, its row clicked; |protectedModes| says which
+    // One gateway at 127.0.0.2, its row highlighted; the flags say which
     // modes its record and the gateway protect with "pw".
     void Start(bool userPassword, bool backgroundPassword, GatewayConfig config = {}) {
         if (userPassword) config.userPassword = "pw";
@@ -45,19 +44,25 @@ protected:
         config.pollInterval = 10ms;
         simulator_ = std::make_unique<sim::Simulator>(std::vector<GatewayConfig>{config});
         ASSERT_TRUE(simulator_->WaitReady()) << simulator_->error();
-        const std::string yes = Text(text::kPasswordYes);
-        const std::string no = Text(text::kPasswordNo);
-        state.devices.push_back(std::make_unique<CEquipment>(
-            "1", "Modbus_TCP", std::string(kProductName), "127.0.0.2", "00-1C-50-00-00-02", "V1.2",
-            userPassword ? yes : no, backgroundPassword ? yes : no, Text(text::kRemoteAllowed)));
-        ASSERT_EQ(ClickDeviceRow(state, 0), RowClick::kSelected);
+        target = GatewayTarget{};
+        target.address = "127.0.0.2";
+        target.name = "Modbus_TCP";
+        target.userProtected = userPassword;
+        target.backgroundProtected = backgroundPassword;
     }
     // The sheet's read of |mode|, as the configuration button does it.
     void ReadForTheSheet(ConfigurationMode mode) {
-        ASSERT_TRUE(ReadSelectedGateway(state, ui, mode));
-        state.configCaption = Text(mode == kBackground ? text::kBackgroundConfiguration
-                                                       : text::kUserConfiguration);
+        session = ReadGateway(state, ui, target, mode);
+        ASSERT_TRUE(session);
     }
+    // A configuration opened from a file: the gateway has given no password
+    // in this session.
+    void OpenAFile() {
+        auto configuration = std::make_unique<CConfiguration>();
+        configuration->m_nModelCode = kModelCodeKvr640Slim;
+        session = EditSession::FromFile(std::move(configuration), kUser, "opened.inf");
+    }
+    bool Download() { return DownloadSession(state, ui, *session, target); }
     sim::Gateway& gateway() { return simulator_->gateway(0); }
     int Requests(std::uint32_t command) { return gateway().RequestCount(command); }
 
@@ -67,6 +72,8 @@ protected:
         shortened.exchangeSettings = kShortTimeouts;
         return shortened;
     }();
+    GatewayTarget target;
+    std::optional<EditSession> session;
     ScriptedUserInterface ui;
     std::unique_ptr<sim::Simulator> simulator_;
 };
@@ -80,11 +87,11 @@ TEST_F(WritePreview, ConfirmedChangesAreWrittenWithThePasswordGivenOnce) {
         Start(mode == kUser, mode == kBackground);
         ui.passwords = {"pw"};
         ReadForTheSheet(mode);
-        state.configuration->m_ethernet.m_strMask = "255.255.0.0";
-        state.configuration->m_advance.m_strUserPassword = "new";
+        session->configuration().m_ethernet.m_strMask = "255.255.0.0";
+        session->configuration().m_advance.m_strUserPassword = "new";
         ui.changes.queue = {{.write = true, .previewNextTime = true}};
 
-        EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
+        EXPECT_TRUE(Download());
         ASSERT_EQ(ui.changesShown.size(), 1u);
         EXPECT_EQ(Keys(ui.changesShown[0]),
                   (std::vector<std::string>{"ethernet.mask", "passwords.user"}));
@@ -101,7 +108,7 @@ TEST_F(WritePreview, ConfirmedChangesAreWrittenWithThePasswordGivenOnce) {
         EXPECT_EQ(gateway().ConnectionCount(), 3);  // each exchange on its own connection
         const auto frame = gateway().LastFrame(write);
         ASSERT_TRUE(frame);
-        EXPECT_EQ(*frame, proto::BuildWriteRequest(*state.configuration, ToModelMode(mode)));
+        EXPECT_EQ(*frame, proto::BuildWriteRequest(session->configuration(), ToModelMode(mode)));
         simulator_.reset();
     }
 }
@@ -109,14 +116,14 @@ TEST_F(WritePreview, ConfirmedChangesAreWrittenWithThePasswordGivenOnce) {
 TEST_F(WritePreview, CancelledChangesWriteNothing) {
     Start(false, false);
     ReadForTheSheet(kUser);
-    state.configuration->m_ethernet.m_strIP = "10.0.0.9";
+    session->configuration().m_ethernet.m_strIP = "10.0.0.9";
     ui.changes.fallback = {.write = false, .previewNextTime = true};
-    EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_FALSE(Download());
     ASSERT_EQ(ui.changesShown.size(), 1u);
     EXPECT_EQ(Keys(ui.changesShown[0]), std::vector<std::string>{"ethernet.ip"});
     EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 0);
     EXPECT_EQ(ui.resetAsked, 0);
-    EXPECT_TRUE(state.configuration);  // the edits stay for the sheet
+    EXPECT_TRUE(session->Changed());  // the edits stay for the sheet
     EXPECT_TRUE(state.previewBeforeWrite);
 }
 
@@ -125,7 +132,7 @@ TEST_F(WritePreview, NothingToChangeWritesOnlyWhenAsked) {
     ReadForTheSheet(kBackground);
     for (const bool writeAnyway : {false, true}) {
         ui.changes.queue = {{.write = writeAnyway, .previewNextTime = true}};
-        EXPECT_EQ(DownloadWorkingConfiguration(state, ui), writeAnyway);
+        EXPECT_EQ(Download(), writeAnyway);
         ASSERT_FALSE(ui.changesShown.empty());
         EXPECT_TRUE(ui.changesShown.back().empty());
         EXPECT_EQ(Requests(proto::WRITE_CMD_BACKGROUND), writeAnyway ? 1 : 0);
@@ -137,13 +144,11 @@ TEST_F(WritePreview, FailedReadAsksWhetherToWriteAnyway) {
     config.fault = sim::TcpFault::kSilent;
     config.faultCommand = proto::READ_CMD_USER;  // the read goes unanswered, the write does not
     Start(false, false, config);
-    state.EnsureConfiguration().m_nModelCode = kModelCodeKvr640Slim;
-    state.configMode = kUser;
-    state.configCaption = "opened.inf";
+    OpenAFile();
     for (const bool writeAnyway : {false, true}) {
         ui.writeWithoutPreview.queue = {writeAnyway};
         ui.previewFailures.clear();
-        EXPECT_EQ(DownloadWorkingConfiguration(state, ui), writeAnyway);
+        EXPECT_EQ(Download(), writeAnyway);
         ASSERT_EQ(ui.previewFailures.size(), 1u);
         EXPECT_NE(ui.previewFailures[0], kNoMessage);  // the read's own failure, to be shown
         EXPECT_TRUE(ui.changesShown.empty());
@@ -158,9 +163,7 @@ TEST_F(WritePreview, CancelledReadEndsTheDownloadWithoutAQuestion) {
     config.fault = sim::TcpFault::kSilent;
     config.faultCommand = proto::READ_CMD_USER;
     Start(false, false, config);
-    state.EnsureConfiguration().m_nModelCode = kModelCodeKvr640Slim;
-    state.configMode = kUser;
-    state.configCaption = "opened.inf";
+    OpenAFile();
     proto::ExchangeCancel cancel;
     state.exchangeSettings = {1000ms, 2000ms, 200ms};
     state.exchangeSettings.cancel = &cancel;
@@ -170,7 +173,7 @@ TEST_F(WritePreview, CancelledReadEndsTheDownloadWithoutAQuestion) {
         std::this_thread::sleep_for(100ms);
         cancel.Request();
     });
-    EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_FALSE(Download());
     user.join();
     EXPECT_LT(std::chrono::steady_clock::now() - start, 1s);  // the silent read alone takes 16 s
     EXPECT_TRUE(ui.previewFailures.empty());
@@ -180,19 +183,17 @@ TEST_F(WritePreview, CancelledReadEndsTheDownloadWithoutAQuestion) {
 
 TEST_F(WritePreview, AnOpenedFileAsksForThePasswordOnceAndAWrongOneWritesNothing) {
     Start(true, false);
-    state.EnsureConfiguration().m_nModelCode = kModelCodeKvr640Slim;
-    state.configMode = kUser;
-    state.configCaption = "opened.inf";  // not read from the gateway: no stored password
+    OpenAFile();  // not read from the gateway: no password given yet
 
     ui.passwords = {"bad"};
-    EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_FALSE(Download());
     EXPECT_EQ(ui.messages, Ids{text::kWrongPassword});
     EXPECT_TRUE(ui.changesShown.empty());
 
     ui.messages.clear();
     ui.passwords = {"pw"};
     ui.changes.queue = {{.write = true, .previewNextTime = true}};
-    EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_TRUE(Download());
     EXPECT_EQ(ui.passwordPrompts, 2);  // one per download
     EXPECT_EQ(ui.messages, Ids{});
     EXPECT_EQ(Requests(proto::PWD_CMD_USER), 3);  // refused, the preview's, the write's
@@ -203,9 +204,9 @@ TEST_F(WritePreview, ClearedBoxTurnsThePreviewOffForTheNextDownload) {
     Start(false, false);
     ReadForTheSheet(kUser);
     ui.changes.queue = {{.write = true, .previewNextTime = false}};
-    EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_TRUE(Download());
     EXPECT_FALSE(state.previewBeforeWrite);
-    EXPECT_TRUE(DownloadWorkingConfiguration(state, ui));
+    EXPECT_TRUE(Download());
     EXPECT_EQ(ui.changesShown.size(), 1u);
     EXPECT_EQ(Requests(proto::READ_CMD_USER), 2);  // the sheet's and one preview
     EXPECT_EQ(Requests(proto::WRITE_CMD_USER), 2);
