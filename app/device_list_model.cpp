@@ -53,13 +53,11 @@ void DeviceListModel::SetDevices(const DeviceList& devices) {
     rows_.reserve(devices.size());
     for (const GatewayRecord& record : devices) {
         Row row;
-        const std::string texts[kColumnCount] = {
-            NumberText(record),   NameText(record),     ModelText(record),
-            record.address,       MacText(record.mac),  FirmwareText(record),
-            PasswordText(record.userPassword),          AdapterCellText(record)};
-        for (int column = 0; column < kColumnCount; ++column) {
-            row.texts[static_cast<std::size_t>(column)] = FromGbk(texts[column]);
+        const std::array<std::string, 7> cells = DeviceRowTexts(record);
+        for (std::size_t column = 0; column < cells.size(); ++column) {
+            row.texts[column] = FromGbk(cells[column]);
         }
+        row.texts[kAdapterColumn] = FromGbk(AdapterCellText(record));
         row.outsideAdapterSubnet = record.outsideAdapterSubnet;
         rows_.push_back(std::move(row));
     }
