@@ -117,6 +117,7 @@ bool EthernetPage::Load() {
     CEthernet& ethernet = configuration_->m_ethernet;
     RepairEthernet(ethernet);
     method_->setCurrentIndex(ethernet.m_nIPMode);
+    loadedMethod_ = method_->currentIndex();
     const auto stored = StoredAddresses(*configuration_);
     for (int i = 0; i < kAddressCount; ++i) {
         addresses_[i]->setText(FromGbk(*stored[i]));
@@ -149,6 +150,7 @@ void EthernetPage::CheckName() {
 }
 
 bool EthernetPage::Edited() const {
+    if (method_->currentIndex() != loadedMethod_) return true;
     for (int i = 0; i < kAddressCount; ++i) {
         if (addresses_[i]->text() != loadedAddresses_[i]) return true;
     }

@@ -65,6 +65,7 @@ private:
     std::array<IpAddressEdit*, kAddressCount> addresses_{};
     LoadedText loadedName_;  // keeps a stored name the user did not retype
     std::array<QString, kAddressCount> loadedAddresses_{};
+    int loadedMethod_ = 0;
 };
 
 }  // namespace kvr

@@ -16,7 +16,7 @@ protected:
         ClickTab(3);
         ASSERT_EQ(sheet->tabs()->currentIndex(), 3);
     }
-    CParameter& parameter() { return state.EnsureConfiguration().m_parameter; }
+    CParameter& parameter() { return Current().m_parameter; }
     QLineEdit* Edit(BackgroundValue value) { return backgroundPage()->valueEdit(value); }
     QRadioButton* PcSoftware() { return backgroundPage()->pcSoftwareRadio(); }
     QRadioButton* SerialPort() { return backgroundPage()->serialPortRadio(); }
@@ -76,7 +76,7 @@ TEST_F(BackgroundPageTest, RepairsOnCreationAndShowsTheRtuLayout) {
     ExpectRtuLayout();
     EXPECT_EQ(Edit(kFirst)->text(), "300");
     EXPECT_EQ(Edit(kSecond)->text(), "0");
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(BackgroundPageTest, CustomModeLoadsThreeValuesAndTheUnitIdentifierState) {
@@ -141,7 +141,7 @@ TEST_F(BackgroundPageTest, SwitchingWorkModesPutsTheModesDefaults) {
     EXPECT_TRUE(IgnoreUnitId()->isChecked());
     EXPECT_FALSE(Edit(kSecond)->isEnabled());
     EXPECT_EQ(parameter().m_nWorkMode, 1);
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(Changed());
     EXPECT_EQ(parameter().m_strValue1, "300");  // values are stored when left
 
     Click(ModbusRtu());
@@ -159,18 +159,18 @@ TEST_F(BackgroundPageTest, ClearingIgnoreUnitIdEnablesTheEditAndStoresOne) {
     EXPECT_FALSE(IgnoreUnitId()->isChecked());
     EXPECT_TRUE(Edit(kSecond)->isEnabled());
     EXPECT_EQ(parameter().m_nUnitIdMode, 1);
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(Changed());
 }
 
 TEST_F(BackgroundPageTest, MethodRadiosStoreAtOnceAndFlagOnlyAChange) {
     OpenOnBackground();
     Click(PcSoftware());  // already the method
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());
     Click(SerialPort());
     EXPECT_TRUE(SerialPort()->isChecked());
     EXPECT_FALSE(PcSoftware()->isChecked());
     EXPECT_EQ(parameter().m_nConfigMethod, 1);
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(Changed());
 }
 
 TEST_F(BackgroundPageTest, LeavingInRtuModeKeepsTheHiddenThirdValue) {
@@ -179,14 +179,14 @@ TEST_F(BackgroundPageTest, LeavingInRtuModeKeepsTheHiddenThirdValue) {
     EXPECT_FALSE(Edit(kThird)->isVisible());
     ClickTab(0);
     EXPECT_EQ(parameter().m_strValue3, "77");
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());
 
     // In RTU mode a different hidden third value is stored but is no change.
     ClickTab(3);
     Edit(kThird)->setText("78");
     ClickTab(0);
     EXPECT_EQ(parameter().m_strValue3, "78");
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(BackgroundPageTest, LeavingFlagsChangesByTheModesRules) {
@@ -197,14 +197,14 @@ TEST_F(BackgroundPageTest, LeavingFlagsChangesByTheModesRules) {
     Edit(kThird)->setText("20");  // changed without leaving the edit
     ClickTab(0);
     EXPECT_EQ(parameter().m_strValue3, "20");
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(Changed());
 
-    state.configChanged = false;
+    session->MarkUnchanged();
     ClickTab(3);  // the layout and the unit identifier state are applied again
     ExpectCustomLayout();
     EXPECT_FALSE(IgnoreUnitId()->isChecked());
     ClickTab(0);
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());
 }
 
 }  // namespace

@@ -10,7 +10,7 @@ namespace {
 class EthernetPageTest : public test::SheetFixture {
 protected:
     void SetUp() override {
-        CEthernet& ethernet = state.EnsureConfiguration().m_ethernet;
+        CEthernet& ethernet = Current().m_ethernet;
         ethernet.m_strName = "gw1";
         ethernet.m_strIP = "192.168.1.20";
         ethernet.m_strMask = "255.255.255.0";
@@ -68,10 +68,10 @@ TEST_F(EthernetPageTest, RepairsAddressTextsByPieceLength) {
         {"10.1", "10.1"},  // two short pieces pass the repair unchanged
     };
     for (const Case& c : cases) {
-        state.EnsureConfiguration().m_ethernet.m_strIP = c.stored;
+        Current().m_ethernet.m_strIP = c.stored;
         Open(ConfigurationMode::kUser);
         EXPECT_EQ(ethernet().m_strIP, c.shownAndStored) << c.stored;
-        EXPECT_FALSE(state.configChanged);
+        EXPECT_FALSE(Changed());
         sheet->close();
     }
 }
@@ -86,18 +86,18 @@ TEST_F(EthernetPageTest, StoredMethodTwoIsShownAndStoredAsDhcp) {
     }
 }
 
-TEST_F(EthernetPageTest, ChoosingDhcpDisablesAtOnceAndSetsTheFlag) {
+TEST_F(EthernetPageTest, ChoosingDhcpDisablesAtOnceAndCountsAsAnEdit) {
     Open(ConfigurationMode::kUser);
     Focus(Method());
     QTest::keyClick(Method(), Qt::Key_Down);
     EXPECT_EQ(Method()->currentIndex(), 1);
     for (const auto which : kEditable) EXPECT_FALSE(Address(which)->isEnabled()) << which;
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(ethernetPage()->Edited());  // what Cancel stores before it asks
     EXPECT_EQ(ethernet().m_nIPMode, 0);  // stored when the page is left
 
-    QTest::keyClick(Method(), Qt::Key_Up);  // back to static: the flag stays
+    QTest::keyClick(Method(), Qt::Key_Up);  // back to static: as loaded
     EXPECT_TRUE(Address(EthernetPage::kIp)->isEnabled());
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_FALSE(ethernetPage()->Edited());
 
     QTest::keyClick(Method(), Qt::Key_Down);
     ClickTab(1);
@@ -120,8 +120,7 @@ TEST_F(EthernetPageTest, NameRules) {
         {"gw1", nullptr, "gw1", "gw1"},
     };
     for (const Case& c : cases) {
-        state.configChanged = false;
-        state.EnsureConfiguration().m_ethernet.m_strName = "gw1";
+        Current().m_ethernet.m_strName = "gw1";
         Open(ConfigurationMode::kBackground);
         Type(Name(), QString::fromUtf8(c.typed));
         Focus(Method());
@@ -130,7 +129,7 @@ TEST_F(EthernetPageTest, NameRules) {
         EXPECT_EQ(TakeMessages(), expected) << c.typed;
         EXPECT_EQ(Name()->text(), QString::fromUtf8(c.editAfter)) << c.typed;
         EXPECT_EQ(ethernet().m_strName, Utf8ToGbk(c.storedAfter)) << c.typed;
-        EXPECT_EQ(state.configChanged, std::string(c.storedAfter) != "gw1") << c.typed;
+        EXPECT_EQ(Changed(), std::string(c.storedAfter) != "gw1") << c.typed;
         sheet->close();
     }
 }
@@ -149,7 +148,7 @@ TEST_F(EthernetPageTest, EnterInTheNameRunsItsCheckAndKeepsTheSheet) {
 
 TEST_F(EthernetPageTest, UserModeHidesTheNameButPassesItThrough) {
     for (const char* stored : {"plain", "with space", "abcdefghijklmnopqrstu"}) {
-        state.EnsureConfiguration().m_ethernet.m_strName = stored;
+        Current().m_ethernet.m_strName = stored;
         Open(ConfigurationMode::kUser);
         EXPECT_FALSE(Name()->isVisible());
         EXPECT_FALSE(ethernetPage()->nameLabel()->isVisible());
@@ -167,13 +166,13 @@ TEST_F(EthernetPageTest, UserModeHidesTheNameButPassesItThrough) {
 TEST_F(EthernetPageTest, LeavingStoresTheControlsAndFlagsRealChanges) {
     Open(ConfigurationMode::kUser);
     ClickTab(1);
-    EXPECT_FALSE(state.configChanged);  // nothing changed
+    EXPECT_FALSE(Changed());  // nothing changed
     ClickTab(0);
     Address(EthernetPage::kIp)->setText("10.0.0.5");
     ClickTab(2);
     EXPECT_EQ(ethernet().m_strIP, "10.0.0.5");
     EXPECT_EQ(ethernet().m_strDNS1, "8.8.8.8");  // written back as shown
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(Changed());
 }
 
 TEST_F(EthernetPageTest, PartialAddressIsStoredWithItsBlankFieldsAsZero) {
@@ -181,7 +180,7 @@ TEST_F(EthernetPageTest, PartialAddressIsStoredWithItsBlankFieldsAsZero) {
     Open(ConfigurationMode::kUser);
     ClickTab(1);
     EXPECT_EQ(ethernet().m_strGateway, "10.1.0.0");
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(Changed());
 }
 
 }  // namespace

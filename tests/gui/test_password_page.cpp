@@ -8,7 +8,7 @@ namespace {
 class PasswordPageTest : public test::SheetFixture {
 protected:
     void SetUp() override {
-        CAdvance& advance = state.EnsureConfiguration().m_advance;
+        CAdvance& advance = Current().m_advance;
         advance.m_strUserPassword = "user1";
         advance.m_strAdminPassword = "admin1";
     }
@@ -52,7 +52,7 @@ TEST_F(PasswordPageTest, UserModeShowsOnlyTheUserPairAndKeepsTheAdministratorPas
     ClickTab(2);
     EXPECT_EQ(advance().m_strUserPassword, "newpw");
     EXPECT_EQ(advance().m_strAdminPassword, "admin1");
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(Changed());
 }
 
 TEST_F(PasswordPageTest, AnEmptyPairRemovesThePasswordWithoutAMessage) {
@@ -74,7 +74,7 @@ TEST_F(PasswordPageTest, DisagreeingConfirmationIsReportedWhenLeft) {
     EXPECT_EQ(AdminEntry()->text(), "");
     EXPECT_EQ(AdminConfirmation()->text(), "");
     EXPECT_EQ(advance().m_strAdminPassword, "admin1");  // not stored by the check
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(Changed());
 }
 
 TEST_F(PasswordPageTest, DisagreeingPairOnOkKeepsTheSheetOpen) {
@@ -117,13 +117,12 @@ TEST_F(PasswordPageTest, ChangedFlagOnlyForARealChange) {
     };
     const Case cases[] = {{"user1", false}, {"user2", true}};
     for (const Case& c : cases) {
-        state.EnsureConfiguration().m_advance.m_strUserPassword = "user1";
-        state.configChanged = 0;
+        Current().m_advance.m_strUserPassword = "user1";
         OpenOnPasswords(ConfigurationMode::kUser);
         Enter(UserEntry(), c.entry);
         Enter(UserConfirmation(), c.entry);
         ClickTab(2);
-        EXPECT_EQ(state.configChanged, c.changed) << c.entry;
+        EXPECT_EQ(Changed(), c.changed) << c.entry;
         EXPECT_EQ(advance().m_strUserPassword, c.entry);
         sheet->close();
     }

@@ -11,7 +11,7 @@ namespace {
 class ReportPageTest : public test::SheetFixture {
 protected:
     void SetUp() override {
-        IPReport& report = state.EnsureConfiguration().m_ipReport;
+        IPReport& report = Current().m_ipReport;
         report.m_nEnable = 1;
         report.m_strIP = "192.168.0.200";
         report.m_nPort = 16800;
@@ -50,7 +50,7 @@ TEST_F(ReportPageTest, PortAndPeriodReplacements) {
         EXPECT_EQ(edit->text(), c.shown) << c.typed;
         EXPECT_EQ(c.port ? report().m_nPort : report().m_nPeriod, c.stored) << c.typed;
     }
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());
     EXPECT_TRUE(catcher.texts().isEmpty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(ReportPageTest, EnableBoxSwitchesTheFieldsAndStoresAtOnce) {
     ClickTab(2);
     EXPECT_FALSE(Enable()->isChecked());
     EXPECT_FALSE(Port()->isEnabled());
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(ReportPageTest, TargetIsStoredOnEveryFieldChange) {
@@ -102,7 +102,7 @@ TEST_F(ReportPageTest, TargetIsStoredOnEveryFieldChange) {
     last->selectAll();
     QTest::keyClicks(last, "7");
     EXPECT_EQ(report().m_strIP, "192.168.0.7");
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(ReportPageTest, EmptyTargetIsNotRewrittenByShowingIt) {

@@ -50,23 +50,37 @@ protected:
         std::filesystem::remove(saveFile_, error);
     }
 
-    // Opens a sheet in |mode| on the working configuration (created with its
-    // defaults when the test has not made one).
-    void Open(ConfigurationMode mode) {
-        state.configMode = mode;
-        state.EnsureConfiguration();
-        if (state.configCaption.empty()) {
-            state.configCaption = Text(mode == ConfigurationMode::kUser ? text::kUserConfiguration
-                                                                        : text::kBackgroundConfiguration);
-        }
-        sheet = std::make_unique<ConfigurationSheet>(state, ui);
+    // The configuration the next sheet opens on, as a read would give it;
+    // a constructed configuration when the test sets nothing.
+    CConfiguration& Prepared() {
+        if (!prepared_) prepared_ = std::make_unique<CConfiguration>();
+        return *prepared_;
+    }
+
+    // Opens a sheet in |mode| on the prepared configuration, as read from
+    // |gateway| (an opened file named |fileName| when one is given).
+    void Open(ConfigurationMode mode, const std::string& fileName = {}) {
+        sheet.reset();  // the sheet before, and then its session
+        Prepared();
+        session = fileName.empty()
+                      ? EditSession::FromGateway(std::move(prepared_), mode, gateway, std::nullopt)
+                      : EditSession::FromFile(std::move(prepared_), mode, fileName);
+        sheet = std::make_unique<ConfigurationSheet>(state, *session, downloadTarget, ui);
         sheet->SetHelpAction([this] { ++helpRequests; });
         catcher.SetWindow(sheet.get());
         sheet->show();
         ActivateWindow(sheet.get());
     }
 
-    CConfiguration& config() { return *state.configuration; }
+    // The configuration of the open sheet's session.
+    CConfiguration& config() { return session->configuration(); }
+    // While a sheet shows: its configuration; before one opens (or once it
+    // has closed): the one the next sheet opens on.
+    CConfiguration& Current() { return sheet && sheet->isVisible() ? config() : Prepared(); }
+    // The open sheet's configuration differs from what it was loaded with.
+    bool Changed() const { return session && session->Changed(); }
+    // True once the sheet has closed (OK or Cancel went through).
+    bool SheetClosed() const { return sheet && !sheet->isVisible(); }
 
     // The pages in the order of their tabs; the background page exists in
     // background configuration only.
@@ -146,12 +160,23 @@ protected:
     std::filesystem::path saveFile_ = std::filesystem::temp_directory_path() /
                                       ("kvr-sheet-" + std::to_string(::getpid()) + ".inf");
     AppState state;
+    // The gateway the sheet's configuration is read from, and where "下载"
+    // writes (none by default: only "保存" is offered).
+    GatewayTarget gateway = [] {
+        GatewayTarget target;
+        target.address = "127.0.0.2";
+        return target;
+    }();
+    std::optional<GatewayTarget> downloadTarget;
+    std::optional<EditSession> session;
     ScriptedUserInterface ui;
     MessageBoxCatcher catcher;
     std::unique_ptr<ConfigurationSheet> sheet;
     int helpRequests = 0;
 
 private:
+    std::unique_ptr<CConfiguration> prepared_;
+
     template <typename Page>
     Page* PageAt(int index) {
         auto* page = qobject_cast<Page*>(sheet->page(index));
