@@ -170,7 +170,8 @@ TEST_P(Languages, MainWindowAndDialogs) {
     QtUserInterface ui(state);
     MainWindow window(state, ui);
     EXPECT_EQ(window.searchButton()->text(), Tr(text::kSearchDevices));
-    EXPECT_EQ(window.deviceList()->horizontalHeaderItem(1)->text(), Tr(text::kListName));
+    EXPECT_EQ(window.deviceList()->model()->headerData(1, Qt::Horizontal).toString(),
+              Tr(text::kListName));
     CheckWindow(window, GetParam());
 
     AboutDialog about;
@@ -200,12 +201,10 @@ TEST_P(Languages, EverySheetPage) {
     const testing::ScopedLanguage language(GetParam());
     for (const ConfigurationMode mode : {ConfigurationMode::kUser, ConfigurationMode::kBackground}) {
         AppState state;
-        state.configMode = mode;
-        state.EnsureConfiguration();
-        state.configCaption = Text(mode == ConfigurationMode::kUser ? text::kUserConfiguration
-                                                                    : text::kBackgroundConfiguration);
+        EditSession session = EditSession::FromGateway(std::make_unique<CConfiguration>(), mode,
+                                                       GatewayTarget{}, std::nullopt);
         test::ScriptedUserInterface ui;
-        ConfigurationSheet sheet(state, ui);
+        ConfigurationSheet sheet(state, session, std::nullopt, ui);
         sheet.show();
         QApplication::processEvents();
         auto* tabs = sheet.findChild<QTabWidget*>();

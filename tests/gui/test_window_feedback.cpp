@@ -95,11 +95,12 @@ TEST(SaveOrDownloadChoice, NamesTheGatewayTheDownloadWritesTo) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         AppState state;
-        state.devices.push_back(std::make_unique<CEquipment>(
-            "1", k.name, "KVR-640Slim", "127.0.0.2", "00-1C-50-00-00-02", "1.2", Utf8ToGbk("无"),
-            Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
-        state.downloadTarget = 0;
-        state.selectedAddress = k.address;
+        std::optional<GatewayTarget> target;
+        if (!k.address.empty()) {
+            target = GatewayTarget{};
+            target->address = k.address;
+            target->name = k.name;
+        }
         QtUserInterface ui(state);
         QString shown;
         bool visible = false;
@@ -110,7 +111,7 @@ TEST(SaveOrDownloadChoice, NamesTheGatewayTheDownloadWritesTo) {
             visible = target->isVisible();
             dialog->reject();
         });
-        EXPECT_EQ(ui.ChooseSaveOrDownload(true), std::nullopt);
+        EXPECT_EQ(ui.ChooseSaveOrDownload(target), std::nullopt);
         EXPECT_EQ(visible, !k.expected.isEmpty());
         if (visible) {
             EXPECT_EQ(shown, k.expected);
