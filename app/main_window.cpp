@@ -19,6 +19,7 @@
 #include "app/interface_language.h"
 #include "app/user_settings.h"
 #include "flow/device_selection.h"
+#include "flow/file_flows.h"
 #include "flow/gateway_flows.h"
 #include "widgets/list_columns.h"
 #include "widgets/user_column_widths.h"
@@ -250,5 +251,27 @@ void MainWindow::OnAbout() {
     AboutDialog about(this);
     QtUserInterface::ExecWindowModal(about);
 }
+
+// The configuration commands: "用户参数配置" (and a double click on a row)
+// opens the user configuration of the highlighted gateway, "后台参数配置" its
+// background configuration.
+void MainWindow::OnUserConfiguration() {
+    if (const std::optional<GatewayTarget> target = SelectedTarget()) {
+        EditGatewayConfiguration(state_, ui_, *target, ConfigurationMode::kUser);
+    }
+}
+
+void MainWindow::OnBackgroundConfiguration() {
+    if (const std::optional<GatewayTarget> target = SelectedTarget()) {
+        EditGatewayConfiguration(state_, ui_, *target, ConfigurationMode::kBackground);
+    }
+}
+
+// The file commands, each with the highlighted gateway (flow/file_flows).
+void MainWindow::OnNew() { CreateNewConfiguration(state_, ui_, SelectedTarget()); }
+
+void MainWindow::OnOpen() { OpenFileForEditing(state_, ui_, SelectedTarget()); }
+
+void MainWindow::OnSave() { SaveGatewayConfiguration(state_, ui_, SelectedTarget()); }
 
 }  // namespace kvr

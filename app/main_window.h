@@ -1,8 +1,9 @@
 #pragma once
 // MainWindow: the main window. It shows the device list and starts every
-// other action from its buttons; the shared state lives in AppState. The
-// commands are defined beside their subsystem: main_window_discovery.cpp,
-// main_window_configuration.cpp, main_window_files.cpp, main_window_report.cpp.
+// other action from its buttons, handing the flows the gateway the list
+// highlights; what outlives one task lives in AppState. The searches and the
+// report window are defined beside their subsystem: main_window_discovery.cpp
+// and main_window_report.cpp.
 
 #include <QDialog>
 #include <QPointer>

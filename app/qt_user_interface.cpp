@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "app/busy_wait_dialog.h"
+#include "editor/configuration_sheet.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 #include "res/text_ids.h"
@@ -89,6 +90,13 @@ void QtUserInterface::RunBlocking(const std::function<void()>& step, const StepN
     worker.join();
     QApplication::restoreOverrideCursor();
     if (busyIndicator_) busyIndicator_(QString());
+}
+
+void QtUserInterface::RunConfigSheet(EditSession& session,
+                                     const std::optional<GatewayTarget>& downloadTarget) {
+    // One freshly built sheet per editing run, centred over the main window.
+    ConfigurationSheet sheet(state_, session, downloadTarget, *this, parent_);
+    ExecWindowModal(sheet);
 }
 
 }  // namespace kvr

@@ -7,7 +7,6 @@
 #include <QVBoxLayout>
 
 #include "flow/end_of_editing.h"
-#include "flow/sheet_caption.h"
 #include "widgets/help.h"
 #include "widgets/qt_text.h"
 #include "editor/ethernet_page.h"
@@ -40,7 +39,7 @@ ConfigurationSheet::ConfigurationSheet(AppState& state, EditSession& session,
       downloadTarget_(std::move(downloadTarget)),
       ui_(ui),
       helpAction_(&OpenManual) {
-    setWindowTitle(FromGbk(SheetCaption(session_)));
+    setWindowTitle(FromGbk(session_.Caption()));
     // Modal to the main window only: the report windows stay usable.
     setWindowModality(Qt::WindowModal);
     setObjectName(QStringLiteral("configSheet"));

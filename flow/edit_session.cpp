@@ -3,6 +3,8 @@
 #include "flow/configuration_changes.h"
 #include "flow/configuration_files.h"
 #include "model/configuration_copy.h"
+#include "res/text_ids.h"
+#include "res/text_table.h"
 
 namespace kvr {
 
@@ -48,5 +50,21 @@ bool EditSession::Changed() const {
 }
 
 void EditSession::MarkUnchanged() { unchanged_ = CopyConfiguration(*configuration_); }
+
+std::string EditSession::Caption() const {
+    switch (source_) {
+        case SessionSource::kNew:
+            return Text(text::kNew);
+        case SessionSource::kFile:
+            return fileName_;
+        case SessionSource::kGateway:
+            break;
+    }
+    const std::string mode = Text(mode_ == ConfigurationMode::kBackground
+                                      ? text::kBackgroundConfiguration
+                                      : text::kUserConfiguration);
+    if (!gateway_ || gateway_->address.empty()) return mode;
+    return mode + " - " + TargetText(*gateway_);
+}
 
 }  // namespace kvr

@@ -64,6 +64,12 @@ public:
     // The configuration as it is now counts as saved (or written).
     void MarkUnchanged();
 
+    // The sheet's caption (GBK): for a configuration read from a gateway the
+    // mode's caption, the gateway's name and its address ("用户参数配置 -
+    // 名称 (127.0.0.3)"); for an opened file its name; for a new
+    // configuration "新建".
+    std::string Caption() const;
+
 private:
     EditSession(std::unique_ptr<CConfiguration> configuration, ConfigurationMode mode,
                 SessionSource source);

@@ -22,7 +22,6 @@
 #include <utility>
 #include <vector>
 
-#include "flow/sheet_caption.h"
 #include "flow/user_interface.h"
 
 namespace kvr::test {
@@ -192,7 +191,7 @@ public:
     void RunConfigSheet(EditSession& session,
                         const std::optional<GatewayTarget>& downloadTarget) override {
         ++configSheetRuns;
-        sheetCaptions.push_back(SheetCaption(session));
+        sheetCaptions.push_back(session.Caption());
         events.push_back("sheet");
         if (onConfigSheet) onConfigSheet(session, downloadTarget);
     }
