@@ -1,7 +1,7 @@
 #pragma once
 // The program's side of the UserInterface seam: Qt dialogs and message boxes.
 // Each dialog's file defines the member that runs it; this file's .cpp has
-// the message box and the blocking-step wait.
+// the message box, the blocking-step wait and the configuration sheet's run.
 
 #include <QDialog>
 #include <QPointer>
