@@ -41,7 +41,7 @@
 namespace kvr {
 namespace {
 
-using testing::WhenModal;
+using testing::ModalWatcher;
 
 constexpr char kUserPassword[] = "1234";
 constexpr char kBackgroundPassword[] = "5678";
@@ -59,7 +59,7 @@ Page* PageOf(ConfigurationSheet* sheet, int index) {
 // focus.
 void TypeAndLeave(QWidget* window, QLineEdit* edit, const QString& text) {
     window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window, 30000));
     edit->setFocus(Qt::MouseFocusReason);
     edit->selectAll();
     QTest::keyClick(edit, Qt::Key_Delete);
@@ -95,7 +95,7 @@ protected:
     EditingRoadTest() : simulator_(Gateways()) {
         ui_.SetParentWindow(&window_);
         window_.show();
-        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_));
+        EXPECT_TRUE(QTest::qWaitForWindowExposed(&window_, 30000));
     }
 
     static std::vector<sim::GatewayConfig> Gateways() {
@@ -131,15 +131,15 @@ protected:
         return configuration;
     }
 
-    static void AnswerPassword(const char* password) {
-        WhenModal<PasswordDialog>([password](PasswordDialog* prompt) {
+    void AnswerPassword(const char* password) {
+        modals.When<PasswordDialog>([password](PasswordDialog* prompt) {
             prompt->passwordEdit()->setText(password);
             prompt->confirmButton()->click();
         });
     }
 
     // On the sheet: one edit on every page, then OK, "下载" and the reset.
-    static void EditEveryPageAndDownload(ConfigurationSheet* sheet, int mode, bool* sheetSeen) {
+    void EditEveryPageAndDownload(ConfigurationSheet* sheet, int mode, bool* sheetSeen) {
         *sheetSeen = true;
         EXPECT_EQ(sheet->pageCount(), mode == kBackgroundMode ? 4 : 3);
 
@@ -169,13 +169,13 @@ protected:
         }
         EXPECT_EQ(sheet->tabs()->currentIndex(), mode == kBackgroundMode ? 3 : 2);
 
-        WhenModal<SaveOrDownloadDialog>([mode](SaveOrDownloadDialog* choice) {
+        modals.When<SaveOrDownloadDialog>([this, mode](SaveOrDownloadDialog* choice) {
             choice->downloadRadio()->click();
-            WhenModal<ChangesDialog>([mode](ChangesDialog* changes) {
+            modals.When<ChangesDialog>([this, mode](ChangesDialog* changes) {
                 // The mask, the user password and the report at least.
                 ASSERT_NE(changes->changesTable(), nullptr);
                 EXPECT_GE(changes->changesTable()->rowCount(), mode == kBackgroundMode ? 6 : 4);
-                WhenModal<RemoteResetDialog>(
+                modals.When<RemoteResetDialog>(
                     [](RemoteResetDialog* reset) { reset->resetButton()->click(); });
                 changes->writeButton()->click();
             });
@@ -184,18 +184,29 @@ protected:
         sheet->okButton()->click();
     }
 
+    // Types |path| into the next file dialog and accepts it.
+    void ChooseFile(const std::string& path) {
+        modals.When<QFileDialog>([path](QFileDialog* dialog) {
+            dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
+                ->setText(QString::fromStdString(path));
+            static_cast<QDialog*>(dialog)->accept();
+        });
+    }
+
     sim::Simulator simulator_;
     AppState state_;
     QtUserInterface ui_{state_};
     MainWindow window_{state_, ui_};
     MessageRecorder messages_;
+    // Last, so that its watches stop before anything they look at goes.
+    ModalWatcher modals;
 };
 
 TEST_F(EditingRoadTest, UserConfigurationAlongTheWholeRoad) {
     SearchAndClickTheRow();
     bool sheetSeen = false;
     AnswerPassword(kUserPassword);
-    WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
+    modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
         EXPECT_EQ(sheet->windowTitle(), "用户参数配置 - road (127.0.0.2)");  // names the gateway
         EditEveryPageAndDownload(sheet, kUserMode, &sheetSeen);
     });
@@ -223,7 +234,7 @@ TEST_F(EditingRoadTest, BackgroundConfigurationAlongTheWholeRoad) {
     SearchAndClickTheRow();
     bool sheetSeen = false;
     AnswerPassword(kBackgroundPassword);
-    WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
+    modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
         EXPECT_EQ(sheet->windowTitle(), "后台参数配置 - road (127.0.0.2)");
         EditEveryPageAndDownload(sheet, kBackgroundMode, &sheetSeen);
     });
@@ -247,15 +258,6 @@ TEST_F(EditingRoadTest, BackgroundConfigurationAlongTheWholeRoad) {
     EXPECT_EQ(stored->m_parameter.m_nConfigMethod, 1);
 }
 
-// Types |path| into the file dialog and accepts it.
-void ChooseFile(const std::string& path) {
-    WhenModal<QFileDialog>([path](QFileDialog* dialog) {
-        dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
-            ->setText(QString::fromStdString(path));
-        static_cast<QDialog*>(dialog)->accept();
-    });
-}
-
 TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
     SearchAndClickTheRow();
     const std::filesystem::path folder =
@@ -264,15 +266,15 @@ TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
     const std::string file = (folder / "new gateway").string();  // ".inf" is added
 
     // New user configuration; the report switched on in the sheet; OK, "保存".
-    WhenModal<ConfigurationTypeDialog>([&](ConfigurationTypeDialog* type) {
+    modals.When<ConfigurationTypeDialog>([&](ConfigurationTypeDialog* type) {
         type->okButton()->click();
-        WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
+        modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             EXPECT_EQ(sheet->windowTitle(), "新建");
             sheet->tabs()->setCurrentIndex(2);
             auto* report = PageOf<ReportPage>(sheet, 2);
             report->enableBox()->click();
             report->targetEdit()->setText("127.0.0.1");
-            WhenModal<SaveOrDownloadDialog>([&](SaveOrDownloadDialog* choice) {
+            modals.When<SaveOrDownloadDialog>([&](SaveOrDownloadDialog* choice) {
                 EXPECT_TRUE(choice->downloadRadio()->isEnabled());
                 ChooseFile(file);
                 choice->okButton()->click();  // "保存" is the default choice
@@ -287,18 +289,18 @@ TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
 
     // Open it again and download it: the gateway wants its user password.
     bool sheetSeen = false;
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    modals.When<QFileDialog>([&](QFileDialog* dialog) {
         dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))
             ->setText(QString::fromStdString(file + ".inf"));
-        WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
+        modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             sheetSeen = true;
             EXPECT_EQ(sheet->windowTitle(), "new gateway.inf");
             EXPECT_EQ(sheet->pageCount(), 3);
             AnswerPassword(kUserPassword);
-            WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* choice) {
+            modals.When<SaveOrDownloadDialog>([this](SaveOrDownloadDialog* choice) {
                 choice->downloadRadio()->click();
-                WhenModal<ChangesDialog>([](ChangesDialog* changes) {
-                    WhenModal<RemoteResetDialog>([](RemoteResetDialog* reset) { reset->reject(); });
+                modals.When<ChangesDialog>([this](ChangesDialog* changes) {
+                    modals.When<RemoteResetDialog>([](RemoteResetDialog* reset) { reset->reject(); });
                     changes->writeButton()->click();
                 });
                 choice->okButton()->click();

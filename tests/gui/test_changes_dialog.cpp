@@ -24,7 +24,7 @@
 namespace kvr {
 namespace {
 
-using testing::WhenModal;
+using testing::ModalWatcher;
 
 // What a write of a new address and user password to a gateway lists.
 ConfigurationChanges SomeChanges() {
@@ -79,8 +79,9 @@ TEST(ChangesDialogTest, ConfirmChangesAnswersWithTheButtonPressed) {
         const char* name;
         bool write;
     } cases[] = {{"write", true}, {"cancel", false}};
+    ModalWatcher modals;
     for (const auto& c : cases) {
-        WhenModal<ChangesDialog>([write = c.write](ChangesDialog* dialog) {
+        modals.When<ChangesDialog>([write = c.write](ChangesDialog* dialog) {
             (write ? dialog->writeButton() : dialog->cancelButton())->click();
         });
         const ChangesAnswer answer = ui.ConfirmChanges(SomeChanges());
@@ -92,8 +93,9 @@ TEST(ChangesDialogTest, ConfirmChangesAnswersWithTheButtonPressed) {
 TEST(ChangesDialogTest, FailedPreviewSaysWhyAndWritesOnlyWhenAsked) {
     AppState state;
     QtUserInterface ui(state);
+    ModalWatcher modals;
     for (const bool writeAnyway : {false, true}) {
-        WhenModal<QMessageBox>([writeAnyway](QMessageBox* box) {
+        modals.When<QMessageBox>([writeAnyway](QMessageBox* box) {
             EXPECT_EQ(box->windowTitle(), "KVR-508");
             EXPECT_EQ(box->informativeText(),
                       QString::fromUtf8(TextUtf8(text::kReadNotConnected).data()));
@@ -119,11 +121,13 @@ protected:
     QTemporaryDir configHome_;
     AppState state;
     QtUserInterface ui{state};
+    // Last, so that its watches stop before anything they look at goes.
+    ModalWatcher modals;
 };
 
 TEST_F(PreviewSettingTest, OnByDefaultAndTurnedOffByTheDialogsBox) {
     EXPECT_TRUE(settings::LoadPreviewBeforeWrite());
-    WhenModal<ChangesDialog>([](ChangesDialog* dialog) {
+    modals.When<ChangesDialog>([](ChangesDialog* dialog) {
         dialog->previewBox()->setChecked(false);
         dialog->writeButton()->click();
     });

@@ -2,11 +2,11 @@
 // buttons and size, tab changes a page refuses, the OK and Cancel paths
 // through the buttons, Escape, the close box and Enter.
 #include <QCloseEvent>
-#include <QTimer>
 
 #include "app/qt_user_interface.h"
 #include "gui/support/sheet_fixture.h"
 #include "res/gbk.h"
+#include "gui/support/when_modal.h"
 
 namespace kvr {
 namespace {
@@ -165,9 +165,8 @@ TEST(ConfigSheetRun, RunsModallyOverTheParentAndEndsWithCancel) {
     state.configMode = ConfigurationMode::kBackground;
     QtUserInterface ui(state);
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        auto* sheet = qobject_cast<ConfigurationSheet*>(QApplication::activeModalWidget());
-        ASSERT_NE(sheet, nullptr);
+    testing::ModalWatcher modals;
+    modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
         seen = sheet->pageCount() == 4;
         sheet->cancelButton()->click();
     });

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
@@ -34,6 +35,7 @@ namespace {
 
 using test::ActivateWindow;
 using test::MessageBoxCatcher;
+using testing::ModalWatcher;
 
 class DeviceListTest : public ::testing::Test {
 protected:
@@ -74,10 +76,12 @@ TEST_F(DeviceListTest, DoubleClickOnAnUnconfigurableRowOpensNothing) {
     for (const int earlier : {0, 1}) {
         ClickRow(earlier);
         ASSERT_TRUE(ConfigurationButtonsOn());
+        // A dialog that opened would hold the double click until this closes it.
         QWidget* opened = nullptr;
-        QTimer::singleShot(0, [&] {
-            opened = QApplication::activeModalWidget();
-            if (opened != nullptr) opened->close();
+        ModalWatcher modals;
+        modals.When<QDialog>([&](QDialog* dialog) {
+            opened = dialog;
+            dialog->close();
         });
         QTest::mouseDClick(list()->viewport(), Qt::LeftButton, {}, RowCentre(2));
         QApplication::processEvents();
@@ -165,7 +169,12 @@ TEST_F(DeviceListTest, BusyStateWhileAStepRuns) {
     QString note;
     bool buttonsOff = false;
     bool busyCursor = false;
-    QTimer::singleShot(50, [&] {
+    // Looks at the window once the step has begun (its line is shown), then
+    // lets the step end.
+    QTimer probe;
+    QObject::connect(&probe, &QTimer::timeout, [&] {
+        if (window.busyNote()->text().isEmpty()) return;
+        probe.stop();
         note = window.busyNote()->text();
         buttonsOff = !window.searchButton()->isEnabled() && !window.userConfigurationButton()->isEnabled() &&
                      !window.exitButton()->isEnabled() && !list()->isEnabled();
@@ -173,6 +182,7 @@ TEST_F(DeviceListTest, BusyStateWhileAStepRuns) {
                      QApplication::overrideCursor()->shape() == Qt::BusyCursor;
         release = true;
     });
+    probe.start(5);
     ui.RunBlocking(
         [&] {
             while (!release) QThread::msleep(5);
@@ -201,7 +211,8 @@ TEST_F(DeviceListTest, SearchWhoseSocketCannotBeSetUpSaysSo) {
 }
 
 TEST_F(DeviceListTest, SearchAtAnAddressWithoutAnswerSaysSo) {
-    testing::WhenModal<AddressSearchDialog>([](AddressSearchDialog* prompt) {
+    ModalWatcher modals;
+    modals.When<AddressSearchDialog>([](AddressSearchDialog* prompt) {
         prompt->addressEdit()->setText(QStringLiteral("127.0.0.9"));
         prompt->accept();
     });

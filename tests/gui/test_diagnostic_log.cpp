@@ -22,7 +22,7 @@
 namespace kvr {
 namespace {
 
-using testing::WhenModal;
+using testing::ModalWatcher;
 
 constexpr const char* kPassword = "Qx7392vK";
 
@@ -56,6 +56,8 @@ protected:
     QtUserInterface ui{state};
     MainWindow window{state, ui};
     QAction* action = nullptr;
+    // Last, so that its watches stop before anything they look at goes.
+    ModalWatcher modals;
 };
 
 TEST_F(DiagnosticLog, OnWritesEveryFrameMaskedAndOffStops) {
@@ -65,7 +67,7 @@ TEST_F(DiagnosticLog, OnWritesEveryFrameMaskedAndOffStops) {
 
     const std::filesystem::path log = dir_ / "field.log";
     QString title;
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    modals.When<QFileDialog>([&](QFileDialog* dialog) {
         title = dialog->windowTitle();
         TypeFileName(dialog, QString::fromStdString(log.string()));
     });
@@ -101,14 +103,14 @@ TEST_F(DiagnosticLog, OnWritesEveryFrameMaskedAndOffStops) {
 }
 
 TEST_F(DiagnosticLog, ACancelledDialogOrAnUnwritableFileLeavesItOff) {
-    WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    modals.When<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     action->trigger();
     EXPECT_FALSE(action->isChecked());
     EXPECT_EQ(state.frameTrace, nullptr);
 
     test::MessageBoxCatcher boxes(&window);
     const QString unwritable = QString::fromStdString((dir_ / "no-such-folder" / "field.log").string());
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    modals.When<QFileDialog>([&](QFileDialog* dialog) {
         // The dialog refuses a folder that does not exist; the name is set
         // as the dialog would hand it over.
         dialog->selectFile(unwritable);

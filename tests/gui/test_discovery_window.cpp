@@ -3,7 +3,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
@@ -16,6 +15,7 @@
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
 #include "gui/support/message_box_catcher.h"
+#include "gui/support/when_modal.h"
 #include "app/search_progress_dialog.h"
 #include "sim/simulator.h"
 
@@ -31,16 +31,6 @@ GatewayConfig Gateway(int host, int delayMs = 0) {
     return config;
 }
 
-// Runs |action| on the modal dialog that opens next.
-template <typename Dialog, typename Action>
-void OnNextDialog(Action action) {
-    QTimer::singleShot(0, [action] {
-        auto* dialog = qobject_cast<Dialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(dialog, nullptr);
-        action(dialog);
-    });
-}
-
 class DiscoveryWindowTest : public ::testing::Test {
 protected:
     QString Cell(int row, int column) { return window.deviceList()->item(row, column)->text(); }
@@ -48,7 +38,7 @@ protected:
     bool SearchAtAddressEnabled() { return window.searchAtAddressButton()->isEnabled(); }
     bool UserConfigurationEnabled() { return window.userConfigurationButton()->isEnabled(); }
     void SearchAt(const QString& address) {
-        OnNextDialog<AddressSearchDialog>([address](AddressSearchDialog* prompt) {
+        modals.When<AddressSearchDialog>([address](AddressSearchDialog* prompt) {
             EXPECT_TRUE(prompt->addressEdit()->isEmpty());  // starts empty every time
             EXPECT_EQ(prompt->windowTitle(), "指定IP地址搜索设备");
             prompt->addressEdit()->setText(address);
@@ -60,6 +50,8 @@ protected:
     AppState state;
     QtUserInterface ui{state};
     MainWindow window{state, ui};
+    // Last, so that its watches stop before anything they look at goes.
+    testing::ModalWatcher modals;
 };
 
 TEST_F(DiscoveryWindowTest, BroadcastSearchFillsTheListWhileTheWindowKeepsPainting) {
@@ -68,16 +60,23 @@ TEST_F(DiscoveryWindowTest, BroadcastSearchFillsTheListWhileTheWindowKeepsPainti
     window.show();
     window.OnRowClicked(-1);
 
+    // While the search runs (its progress window is open), the window keeps
+    // handling its events and its search button is off.
     int uiTicks = 0;
     QTimer ticker;
     QObject::connect(&ticker, &QTimer::timeout, [&] { ++uiTicks; });
     ticker.start(20);
     bool searchDisabledMeanwhile = false;
-    QTimer::singleShot(100, [&] { searchDisabledMeanwhile = !SearchEnabled(); });
+    int ticksWhenOpened = -1;
+    modals.When<SearchProgressDialog>([&](SearchProgressDialog*) {
+        searchDisabledMeanwhile = !SearchEnabled();
+        ticksWhenOpened = uiTicks;
+    });
     window.OnSearch();
 
     EXPECT_TRUE(searchDisabledMeanwhile);
-    EXPECT_GE(uiTicks, 5);  // the event loop ran during the search
+    ASSERT_GE(ticksWhenOpened, 0);
+    EXPECT_GT(uiTicks, ticksWhenOpened);  // the event loop ran during the search
     ASSERT_EQ(window.deviceList()->rowCount(), 2);
     EXPECT_EQ(Cell(0, 0), " 1");
     EXPECT_EQ(Cell(1, 0), " 2");
@@ -118,15 +117,13 @@ TEST_F(DiscoveryWindowTest, EscapeEndsTheSearchEarly) {
     GatewayConfig mute = Gateway(2);
     mute.answerDiscovery = false;
     Simulator simulator({mute});
-    QTimer::singleShot(400, [] {
-        QWidget* wait = QApplication::activeModalWidget();
-        ASSERT_NE(wait, nullptr);
-        QTest::keyClick(wait, Qt::Key_Escape);
-    });
-    QElapsedTimer timer;
-    timer.start();
+    ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
+    // Escape as soon as the progress window is there: the search stops before
+    // it has sent its five requests.
+    modals.When<SearchProgressDialog>(
+        [](SearchProgressDialog* wait) { QTest::keyClick(wait, Qt::Key_Escape); });
     window.OnSearch();
-    EXPECT_LT(timer.elapsed(), 1000);  // five requests would take 1.75 s
+    EXPECT_TRUE(modals.AllActed());
     EXPECT_EQ(window.deviceList()->rowCount(), 0);
     EXPECT_TRUE(SearchEnabled());
     EXPECT_LT(simulator.gateway(0).DiscoveryRequestCount(), 5);
@@ -163,7 +160,7 @@ TEST_F(DiscoveryWindowTest, SearchAtAddressWithoutAnswerOrCancelled) {
     state.devices.push_back(std::make_unique<CEquipment>());
     window.FillDeviceList();
 
-    OnNextDialog<AddressSearchDialog>([](AddressSearchDialog* prompt) { prompt->reject(); });
+    modals.When<AddressSearchDialog>([](AddressSearchDialog* prompt) { prompt->reject(); });
     window.OnSearchAtIp();
     EXPECT_EQ(window.deviceList()->rowCount(), 1);  // cancelled: nothing changes
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 0);

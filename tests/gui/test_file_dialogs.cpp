@@ -25,12 +25,14 @@
 namespace kvr {
 namespace {
 
-using testing::WhenModal;
+using testing::ModalWatcher;
 
 class FileDialogsTest : public ::testing::Test {
 protected:
     AppState state;
     QtUserInterface ui{state};
+    // Last, so that its watches stop before anything they look at goes.
+    ModalWatcher modals;
 };
 
 TEST_F(FileDialogsTest, SaveOrDownloadOffersSaveOnlyUntilARowWasClicked) {
@@ -57,14 +59,14 @@ TEST_F(FileDialogsTest, SaveOrDownloadChoiceFollowsTheClickedRadioButton) {
                           {"download and save", &SaveOrDownloadDialog::downloadAndSaveRadio,
                            SaveOrDownload::kDownloadAndSave}};
     for (const Case& c : cases) {
-        WhenModal<SaveOrDownloadDialog>([radio = c.radio](SaveOrDownloadDialog* dialog) {
+        modals.When<SaveOrDownloadDialog>([radio = c.radio](SaveOrDownloadDialog* dialog) {
             QTest::mouseClick(dialog->downloadAndSaveRadio(), Qt::LeftButton);
             QTest::mouseClick((dialog->*radio)(), Qt::LeftButton);
             dialog->okButton()->click();
         });
         EXPECT_EQ(ui.ChooseSaveOrDownload(true), c.choice) << c.name;
     }
-    WhenModal<SaveOrDownloadDialog>([](SaveOrDownloadDialog* dialog) {
+    modals.When<SaveOrDownloadDialog>([](SaveOrDownloadDialog* dialog) {
         QTest::mouseClick(dialog->downloadRadio(), Qt::LeftButton);
         dialog->cancelButton()->click();
     });
@@ -79,11 +81,11 @@ TEST_F(FileDialogsTest, SaveChangesAsksWithYesAsDefault) {
         EXPECT_EQ(dialog.yesButton()->text(), "是(&Y)");
         EXPECT_EQ(dialog.noButton()->text(), "否(&N)");
     }
-    WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
+    modals.When<SaveChangesDialog>([](SaveChangesDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Return); });
     EXPECT_TRUE(ui.AskSaveChangedConfiguration());
-    WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
+    modals.When<SaveChangesDialog>([](SaveChangesDialog* dialog) { QTest::keyClick(dialog, Qt::Key_Escape); });
     EXPECT_FALSE(ui.AskSaveChangedConfiguration());
-    WhenModal<SaveChangesDialog>([](SaveChangesDialog* dialog) { dialog->noButton()->click(); });
+    modals.When<SaveChangesDialog>([](SaveChangesDialog* dialog) { dialog->noButton()->click(); });
     EXPECT_FALSE(ui.AskSaveChangedConfiguration());
 }
 
@@ -101,13 +103,13 @@ TEST_F(FileDialogsTest, ConfigurationTypeOffersUserAndBackground) {
     const std::pair<int, ConfigurationMode> cases[] = {{0, ConfigurationMode::kUser},
                                                         {1, ConfigurationMode::kBackground}};
     for (const auto& [index, type] : cases) {
-        WhenModal<ConfigurationTypeDialog>([row = index](ConfigurationTypeDialog* dialog) {
+        modals.When<ConfigurationTypeDialog>([row = index](ConfigurationTypeDialog* dialog) {
             dialog->typeCombo()->setCurrentIndex(row);
             dialog->okButton()->click();
         });
         EXPECT_EQ(ui.ChooseConfigurationType(), type);
     }
-    WhenModal<ConfigurationTypeDialog>(
+    modals.When<ConfigurationTypeDialog>(
         [](ConfigurationTypeDialog* dialog) { dialog->cancelButton()->click(); });
     EXPECT_EQ(ui.ChooseConfigurationType(), std::nullopt);
 }
@@ -127,7 +129,7 @@ TEST_F(FileDialogsTest, FileDialogsFilterConfigFiles) {
 
     QStringList filters;
     QString suffix;
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    modals.When<QFileDialog>([&](QFileDialog* dialog) {
         filters = dialog->nameFilters();
         suffix = dialog->defaultSuffix();
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptSave);
@@ -138,7 +140,7 @@ TEST_F(FileDialogsTest, FileDialogsFilterConfigFiles) {
     EXPECT_EQ(filters, QStringList{"Config File (*.inf)"});
     EXPECT_EQ(suffix, "inf");
 
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    modals.When<QFileDialog>([&](QFileDialog* dialog) {
         filters = dialog->nameFilters();
         EXPECT_EQ(dialog->acceptMode(), QFileDialog::AcceptOpen);
         TypeFileName(dialog, base + "/typed-but-missing.inf");
@@ -146,7 +148,7 @@ TEST_F(FileDialogsTest, FileDialogsFilterConfigFiles) {
     EXPECT_EQ(ui.ChooseOpenFileName(), folder + "/typed-but-missing.inf");
     EXPECT_EQ(filters, (QStringList{"Config File (*.inf)", "All File (*.*)"}));
 
-    WhenModal<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
+    modals.When<QFileDialog>([](QFileDialog* dialog) { dialog->reject(); });
     EXPECT_EQ(ui.ChooseOpenFileName(), std::nullopt);
     std::filesystem::remove_all(folder);
 }
@@ -161,10 +163,10 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     // New, background type: the sheet opens with four tabs on the defaults.
     int tabs = 0;
     std::string name;
-    WhenModal<ConfigurationTypeDialog>([&](ConfigurationTypeDialog* dialog) {
+    modals.When<ConfigurationTypeDialog>([&](ConfigurationTypeDialog* dialog) {
         dialog->typeCombo()->setCurrentIndex(1);
         dialog->okButton()->click();
-        WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
+        modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             tabs = sheet->pageCount();
             name = state.configuration->m_ethernet.m_strName;
             sheet->reject();
@@ -178,9 +180,9 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     EXPECT_EQ(state.configuration, nullptr);  // the sheet's Cancel discarded it
 
     // Save from the main window: the type dialog, then Save As.
-    WhenModal<ConfigurationTypeDialog>([file](ConfigurationTypeDialog* dialog) {
+    modals.When<ConfigurationTypeDialog>([this, file](ConfigurationTypeDialog* dialog) {
         dialog->okButton()->click();
-        WhenModal<QFileDialog>([file](QFileDialog* files) { TypeFileName(files, file); });
+        modals.When<QFileDialog>([file](QFileDialog* files) { TypeFileName(files, file); });
     });
     window.OnSave();
     ASSERT_TRUE(std::filesystem::exists(folder + "/new.inf"));
@@ -188,9 +190,9 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     // Open: the file read back as a user configuration, in a sheet of
     // three tabs captioned with the file name.
     QString caption;
-    WhenModal<QFileDialog>([&](QFileDialog* files) {
+    modals.When<QFileDialog>([&](QFileDialog* files) {
         TypeFileName(files, file);
-        WhenModal<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
+        modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             tabs = sheet->pageCount();
             caption = sheet->windowTitle();
             sheet->reject();
@@ -204,10 +206,10 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
 
     // Open of a missing file: "文件不存在!".
     QString message;
-    WhenModal<QFileDialog>([file](QFileDialog* files) {
+    modals.When<QFileDialog>([file](QFileDialog* files) {
         TypeFileName(files, file + ".gone");
     });
-    WhenModal<QMessageBox>([&message](QMessageBox* box) {
+    modals.When<QMessageBox>([&message](QMessageBox* box) {
         message = box->text();
         box->accept();
     });

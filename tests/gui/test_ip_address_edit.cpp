@@ -53,7 +53,7 @@ TEST(IpAddressEdit, TypingMovesBetweenFieldsAndClampsOnLeave) {
     IpAddressEdit edit;
     edit.show();
     edit.activateWindow();
-    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit));
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&edit, 30000));
     edit.field(0)->setFocus();
     QTest::keyClicks(edit.field(0), "127");  // third digit moves on
     ASSERT_EQ(QApplication::focusWidget(), edit.field(1));

@@ -9,13 +9,13 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTableWidget>
-#include <QTimer>
 
 #include "app/main_window.h"
 #include "widgets/message_box.h"
 #include "app/qt_user_interface.h"
 #include "res/gbk.h"
 #include "res/text_ids.h"
+#include "gui/support/when_modal.h"
 
 namespace kvr {
 namespace {
@@ -120,9 +120,8 @@ TEST_F(MainWindowTest, RowClicksFollowTheSelectionRules) {
 TEST(MessageBox, EveryMessageIsCaptionedKvr508) {
     QString caption;
     QString text;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    testing::ModalWatcher modals;
+    modals.When<QMessageBox>([&](QMessageBox* box) {
         caption = box->windowTitle();
         text = box->text();
         box->accept();
@@ -143,24 +142,21 @@ TEST(MessageBox, OwnedByTheOpenDialogOrElseTheMainWindow) {
     ui.SetParentWindow(&mainWindow);
     QDialog dialog(&mainWindow);
 
+    testing::ModalWatcher modals;
     QWidget* ownerDuringDialog = nullptr;
-    QTimer::singleShot(0, [&] {
-        QTimer::singleShot(0, [&] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            ASSERT_NE(box, nullptr);
+    modals.When<QDialog>([&](QDialog* open) {
+        modals.When<QMessageBox>([&](QMessageBox* box) {
             ownerDuringDialog = box->parentWidget();
             box->accept();
         });
         ui.ShowMessage(text::kWrongPassword);
-        dialog.reject();
+        open->reject();
     });
     dialog.exec();
     EXPECT_EQ(ownerDuringDialog, &dialog);
 
     QWidget* ownerWithoutDialog = nullptr;
-    QTimer::singleShot(0, [&] {
-        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-        ASSERT_NE(box, nullptr);
+    modals.When<QMessageBox>([&](QMessageBox* box) {
         ownerWithoutDialog = box->parentWidget();
         box->accept();
     });

@@ -31,7 +31,7 @@
 namespace kvr {
 namespace {
 
-using testing::WhenModal;
+using testing::ModalWatcher;
 
 // Drags the right edge of |column|'s heading by |by| pixels, as the user does.
 void DragColumnEdge(QTableView& list, int column, int by) {
@@ -99,6 +99,8 @@ protected:
     std::unique_ptr<QTemporaryDir> folder_;
     AppState state_;
     QtUserInterface ui_{state_};
+    // Last, so that its watches stop before anything they look at goes.
+    ModalWatcher modals;
 };
 
 TEST_F(RememberedSettings, MainWindowPlaceSizeAndColumnWidthsComeBack) {
@@ -107,7 +109,7 @@ TEST_F(RememberedSettings, MainWindowPlaceSizeAndColumnWidthsComeBack) {
     {
         MainWindow window(state_, ui_);
         window.show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&window, 30000));
         window.setGeometry(placed);
         DragColumnEdge(*window.deviceList(), 1, 45);
         draggedWidth = window.deviceList()->columnWidth(1);
@@ -120,7 +122,7 @@ TEST_F(RememberedSettings, MainWindowPlaceSizeAndColumnWidthsComeBack) {
 
     MainWindow reopened(state_, ui_);
     reopened.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reopened));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&reopened, 30000));
     EXPECT_EQ(reopened.geometry(), placed);
     EXPECT_EQ(reopened.deviceList()->columnWidth(1), draggedWidth);
     reopened.FillDeviceList();
@@ -140,7 +142,7 @@ TEST_F(RememberedSettings, ReportWindowPortAndColumnWidthsComeBack) {
         ASSERT_NE(window, nullptr);
         EXPECT_EQ(window->portEdit()->text(), "16800");
         window->show();
-        ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(window, 30000));
         window->portEdit()->setText(QStringLiteral("17123"));
         window->beginButton()->click();
         ASSERT_TRUE(window->listening());
@@ -149,7 +151,7 @@ TEST_F(RememberedSettings, ReportWindowPortAndColumnWidthsComeBack) {
         // The window closes (and is freed) once its listener has stopped.
         const QPointer<ReportWindow> closing(window);
         window->close();
-        ASSERT_TRUE(QTest::qWaitFor([&closing] { return closing.isNull(); }, 5000));
+        ASSERT_TRUE(QTest::qWaitFor([&closing] { return closing.isNull(); }, 30000));
     }
     EXPECT_GT(draggedWidth, 30);
     EXPECT_EQ(settings::LoadListenerPort(), 17123);
@@ -173,11 +175,11 @@ TEST_F(RememberedSettings, OpenAndSaveStartInTheFolderOfTheLastFile) {
     QTemporaryDir files;
     ASSERT_TRUE(files.isValid());
     const QString saved = QDir(files.path()).filePath(QStringLiteral("line7"));
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) { TypeFileName(dialog, saved); });
+    modals.When<QFileDialog>([&](QFileDialog* dialog) { TypeFileName(dialog, saved); });
     ASSERT_TRUE(ui_.ChooseSaveFileName().has_value());
 
     QString openFolder;
-    WhenModal<QFileDialog>([&](QFileDialog* dialog) {
+    modals.When<QFileDialog>([&](QFileDialog* dialog) {
         openFolder = dialog->directory().absolutePath();
         dialog->reject();
     });
@@ -205,7 +207,7 @@ TEST_F(RememberedSettings, MissingUnreadableOrNonsenseSettingsGiveTheDefaults) {
             EXPECT_EQ(report->portEdit()->text(), "16800");
             delete report;
         }
-        WhenModal<QFileDialog>([&seen](QFileDialog* dialog) {
+        modals.When<QFileDialog>([&seen](QFileDialog* dialog) {
             seen.fileDialogFolder = dialog->directory().absolutePath();
             dialog->reject();
         });

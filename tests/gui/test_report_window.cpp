@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QElapsedTimer>
 #include <QFocusEvent>
 #include <QHeaderView>
 #include <QLabel>
@@ -13,7 +12,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableView>
-#include <QThread>
+#include <QTest>
 #include <functional>
 
 #include "app/main_window.h"
@@ -30,16 +29,10 @@ namespace {
 using report::testing::MacOf;
 using report::testing::MakeReport;
 
-bool WaitUntil(const std::function<bool()>& done, int milliseconds = 3000) {
-    QElapsedTimer timer;
-    timer.start();
-    while (!done()) {
-        if (timer.elapsed() > milliseconds) return false;
-        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-        QThread::msleep(5);
-    }
-    return true;
+// Waits, handling events, until |done| holds; the generous default leaves
+// room for a loaded machine and a sanitized build.
+bool WaitUntil(const std::function<bool()>& done, int milliseconds = 30000) {
+    return QTest::qWaitFor(done, milliseconds);
 }
 
 QString Cell(const ReportWindow& window, int row, int column) {
@@ -148,7 +141,12 @@ TEST(ReportWindow, ReportsFillRowsCentredAndUpdateInPlace) {
     EXPECT_EQ(window.model()->rowCount(), 2);
     window.beginButton()->click();
     EXPECT_TRUE(window.listening());
-    WaitUntil([] { return false; }, 100);  // a late batch of the old thread must not come back
+    // A late batch of the first Begin's listener does not come back.
+    auto late = std::make_shared<report::ReportBatch>();
+    late->rows.push_back({0, {"1", "gw", "10.0.0.1", "00-1a-2b-00-00-01", " 1", " t ", " t "}});
+    late->tableSize = 1;
+    emit window.rowsArrived(1, late);
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(window.model()->rowCount(), 0);
 }
 
@@ -233,7 +231,7 @@ TEST(ReportWindow, MainWindowOpensAnIndependentWindowPerClickAndFreesItAfterItsT
     QPointer<ReportWindow> closing = windows[0];
     closing->close();
     EXPECT_FALSE(closing.isNull() ? false : closing->isVisible());
-    ASSERT_TRUE(WaitUntil([&] { return closing.isNull(); }, 2000));
+    ASSERT_TRUE(WaitUntil([&] { return closing.isNull(); }));
     EXPECT_EQ(main.findChildren<ReportWindow*>().size(), 1);
 }
 

@@ -4,13 +4,13 @@
 // asked for at Cancel that wrote nothing keeps the sheet and the edits, the
 // caption names the gateway, and the report windows stay usable beside it.
 #include <QPointer>
-#include <QTimer>
 #include <optional>
 
 #include "app/qt_user_interface.h"
 #include "gui/support/sheet_fixture.h"
 #include "report/report_window.h"
 #include "res/gbk.h"
+#include "gui/support/when_modal.h"
 
 namespace kvr {
 namespace {
@@ -188,9 +188,8 @@ TEST(SheetModality, TheReportWindowStaysUsableWhileTheSheetIsOpen) {
 
     bool listened = false;
     bool stopped = false;
-    QTimer::singleShot(0, [&] {
-        auto* sheet = qobject_cast<ConfigurationSheet*>(QApplication::activeModalWidget());
-        ASSERT_NE(sheet, nullptr);
+    testing::ModalWatcher modals;
+    modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
         test::ActivateWindow(report);
         QTest::mouseClick(report->beginButton(), Qt::LeftButton);
         listened = report->listening();

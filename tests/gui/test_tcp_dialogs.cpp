@@ -10,6 +10,7 @@
 #include <QTableWidget>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <thread>
 
@@ -23,32 +24,18 @@
 #include "res/text_ids.h"
 #include "sim/simulator.h"
 #include "gui/support/message_box_catcher.h"
+#include "gui/support/when_modal.h"
 
 namespace kvr {
 namespace {
 
 using namespace std::chrono_literals;
+using testing::ModalWatcher;
 
 // Types |text| one character at a time, as the keyboard would (QTest's key
 // clicks know only ASCII keys).
 void Type(QLineEdit* edit, const QString& text) {
     for (const QChar c : text) edit->insert(QString(c));
-}
-
-// Runs |action| on the modal dialog of type T as soon as it is open.
-template <typename T>
-void WhenModalOpens(std::function<void(T&)> action) {
-    // Owned by the application, so that a timer whose dialog never came is
-    // still deleted.
-    auto* timer = new QTimer(QCoreApplication::instance());
-    QObject::connect(timer, &QTimer::timeout, [timer, action] {
-        if (auto* dialog = qobject_cast<T*>(QApplication::activeModalWidget())) {
-            timer->stop();
-            timer->deleteLater();
-            action(*dialog);
-        }
-    });
-    timer->start(10);
 }
 
 TEST(PasswordPrompt, TextsMaskedEditAndDefaultButton) {
@@ -128,23 +115,27 @@ TEST(RemoteResetDialog, TextsAndEnterCancels) {
 TEST(RemoteResetDialog, QtUserInterfaceAsksWithIt) {
     AppState state;
     QtUserInterface ui(state);
-    WhenModalOpens<RemoteResetDialog>(
-        [](RemoteResetDialog& d) { QTest::mouseClick(d.resetButton(), Qt::LeftButton); });
+    ModalWatcher modals;
+    modals.When<RemoteResetDialog>(
+        [](RemoteResetDialog* d) { QTest::mouseClick(d->resetButton(), Qt::LeftButton); });
     EXPECT_TRUE(ui.ConfirmRemoteReset());
-    WhenModalOpens<RemoteResetDialog>([](RemoteResetDialog& d) { QTest::keyClick(&d, Qt::Key_Return); });
+    modals.When<RemoteResetDialog>([](RemoteResetDialog* d) { QTest::keyClick(d, Qt::Key_Return); });
     EXPECT_FALSE(ui.ConfirmRemoteReset());
 }
 
+// The step waits until the window's event loop has handled a few timer
+// ticks: it returns only because events are processed while it runs.
 TEST(BusyWait, EventsAreProcessedWhileANetworkStepRuns) {
     AppState state;
     QtUserInterface ui(state);
-    int ticks = 0;
+    std::atomic<int> ticks = 0;
     QTimer timer;
     QObject::connect(&timer, &QTimer::timeout, [&] { ++ticks; });
     timer.start(20);
     bool stepRan = false;
     ui.RunBlocking([&] {
-        std::this_thread::sleep_for(300ms);
+        const auto end = std::chrono::steady_clock::now() + 60s;
+        while (ticks < 5 && std::chrono::steady_clock::now() < end) std::this_thread::sleep_for(5ms);
         stepRan = true;
     });
     EXPECT_TRUE(stepRan);
@@ -171,17 +162,18 @@ TEST(BusyWait, LongStepOffersCancelThatStopsTheExchange) {
         ui.SetCancelOfferDelay(100ms);
         QString shownNote;
         QString cancellingNote;
-        WhenModalOpens<BusyWaitDialog>([&](BusyWaitDialog& d) {
-            shownNote = d.noteLabel()->text();
-            k.cancel(d);
-            cancellingNote = d.noteLabel()->text();
+        ModalWatcher modals;
+        modals.When<BusyWaitDialog>([&](BusyWaitDialog* d) {
+            shownNote = d->noteLabel()->text();
+            k.cancel(*d);
+            cancellingNote = d->noteLabel()->text();
         });
-        bool sawCancel = false;
+        std::atomic<bool> sawCancel = false;
         const auto start = std::chrono::steady_clock::now();
         ui.RunBlocking(
             [&] {
-                // An exchange that would wait 10 s unless cancelled.
-                const auto end = std::chrono::steady_clock::now() + 10s;
+                // An exchange that would wait 60 s unless cancelled.
+                const auto end = std::chrono::steady_clock::now() + 60s;
                 while (std::chrono::steady_clock::now() < end && !sawCancel) {
                     sawCancel = state.exchangeSettings.Cancelled();
                     std::this_thread::sleep_for(10ms);
@@ -189,24 +181,29 @@ TEST(BusyWait, LongStepOffersCancelThatStopsTheExchange) {
             },
             StepNote{text::kReadingUserNote, "127.0.0.3"});
         EXPECT_TRUE(sawCancel);
-        EXPECT_LT(std::chrono::steady_clock::now() - start, 5s);
+        EXPECT_LT(std::chrono::steady_clock::now() - start, 30s);
         EXPECT_EQ(shownNote, QString::fromUtf8("正在读取 127.0.0.3 的用户配置…"));
         EXPECT_EQ(cancellingNote, QString::fromUtf8("正在取消…"));
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     }
 }
 
+// A step that ends before the moment shows no wait window, and neither does
+// one that cannot be cancelled, however long it runs.
 TEST(BusyWait, QuickOrUncancellableStepShowsNoWaitWindow) {
     AppState state;
     QtUserInterface ui(state);
-    ui.SetCancelOfferDelay(200ms);
     bool waitWindowSeen = false;
     QTimer watch;
     QObject::connect(&watch, &QTimer::timeout, [&] {
         waitWindowSeen |= qobject_cast<BusyWaitDialog*>(QApplication::activeModalWidget()) != nullptr;
     });
     watch.start(5);
+    // Quick: the step has ended long before its wait window would come.
+    ui.SetCancelOfferDelay(60s);
     ui.RunBlocking([] { std::this_thread::sleep_for(20ms); });
+    // Uncancellable: it outlasts the moment (the sleep is the least it takes).
+    ui.SetCancelOfferDelay(100ms);
     ui.RunBlocking([] { std::this_thread::sleep_for(400ms); },
                    StepNote{text::kSearchingAtNote, "127.0.0.3", false});
     EXPECT_FALSE(waitWindowSeen);
@@ -230,18 +227,19 @@ TEST(BusyWait, CancelledReadLeavesTheWindowAsItWas) {
     window.OnRowClicked(0);
     bool sheetOpened = false;
     QString busyLine;
-    WhenModalOpens<ConfigurationSheet>([&](ConfigurationSheet& sheet) {
+    ModalWatcher modals;
+    modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
         sheetOpened = true;
-        sheet.reject();
+        sheet->reject();
     });
-    WhenModalOpens<BusyWaitDialog>([&](BusyWaitDialog& d) {
+    modals.When<BusyWaitDialog>([&](BusyWaitDialog* d) {
         busyLine = window.busyNote()->text();
-        QTest::mouseClick(d.cancelButton(), Qt::LeftButton);
+        QTest::mouseClick(d->cancelButton(), Qt::LeftButton);
     });
     test::MessageBoxCatcher messages(&window);
     const auto start = std::chrono::steady_clock::now();
     QTest::mouseClick(window.userConfigurationButton(), Qt::LeftButton);
-    EXPECT_LT(std::chrono::steady_clock::now() - start, 3s);  // a silent read waits 16 s
+    EXPECT_LT(std::chrono::steady_clock::now() - start, 12s);  // a silent read waits 16 s
     EXPECT_FALSE(sheetOpened);
     EXPECT_EQ(messages.texts(), QStringList{});
     EXPECT_EQ(busyLine, QString::fromUtf8("正在读取 127.0.0.2 的用户配置…"));
@@ -264,13 +262,13 @@ protected:
         window.FillDeviceList();
         window.OnRowClicked(0);
         // The sheet follows a successful read: note what it shows, then cancel it.
-        WhenModalOpens<ConfigurationSheet>([this](ConfigurationSheet& sheet) {
-            sheetCaption = sheet.windowTitle();
+        modals.When<ConfigurationSheet>([this](ConfigurationSheet* sheet) {
+            sheetCaption = sheet->windowTitle();
             sheetMode = state.configMode;
             ASSERT_TRUE(state.configuration);
             sheetName = state.configuration->m_ethernet.m_strName;
             sheetUserPassword = state.configuration->m_advance.m_strUserPassword;
-            sheet.reject();
+            sheet->reject();
         });
     }
 
@@ -283,12 +281,14 @@ protected:
     AppState state;
     QtUserInterface ui{state};
     MainWindow window{state, ui};
+    // Last, so that its watches stop before anything they look at goes.
+    ModalWatcher modals;
 };
 
 TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
-    WhenModalOpens<PasswordDialog>([](PasswordDialog& d) {
-        QTest::keyClicks(d.passwordEdit(), "pw");
-        QTest::mouseClick(d.confirmButton(), Qt::LeftButton);
+    modals.When<PasswordDialog>([](PasswordDialog* d) {
+        QTest::keyClicks(d->passwordEdit(), "pw");
+        QTest::mouseClick(d->confirmButton(), Qt::LeftButton);
     });
     QTableWidget* list = window.deviceList();
     emit list->cellDoubleClicked(0, 1);

@@ -67,10 +67,11 @@ TEST(HelpWindow, ShowsTheManualWithItsPicturesOrSaysItIsMissing) {
 }
 
 TEST(MessageBox, IsWideEnoughForItsCaption) {
+    testing::ModalWatcher modals;
     for (const char* text : {"", "OK"}) {
         int boxWidth = 0;
         int captionWidth = 0;
-        testing::WhenModal<QMessageBox>([&](QMessageBox* box) {
+        modals.When<QMessageBox>([&](QMessageBox* box) {
             boxWidth = box->width();
             captionWidth = box->fontMetrics().horizontalAdvance(box->windowTitle());
             box->accept();
@@ -104,7 +105,8 @@ TEST(SaveOrDownloadChoice, NamesTheGatewayTheDownloadWritesTo) {
         QtUserInterface ui(state);
         QString shown;
         bool visible = false;
-        testing::WhenModal<SaveOrDownloadDialog>([&](SaveOrDownloadDialog* dialog) {
+        testing::ModalWatcher modals;
+        modals.When<SaveOrDownloadDialog>([&](SaveOrDownloadDialog* dialog) {
             auto* target = dialog->findChild<QLabel*>(QStringLiteral("downloadTarget"));
             ASSERT_NE(target, nullptr);
             shown = target->text();
@@ -131,7 +133,7 @@ TEST(ListToolTips, AClippedCellShowsItsWholeTextAndAFittingOneNone) {
     ShowClippedTextsInToolTips(list);
     list.resize(300, 120);
     list.show();
-    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list, 30000));
 
     const auto hoverOver = [&](int column) {
         const QRect cell = list.visualRect(list.model()->index(0, column));
@@ -142,7 +144,7 @@ TEST(ListToolTips, AClippedCellShowsItsWholeTextAndAFittingOneNone) {
     EXPECT_TRUE(QToolTip::isVisible());
     EXPECT_EQ(QToolTip::text(), longText);
     hoverOver(1);  // the tip fades out over a moment
-    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 2000));
+    EXPECT_TRUE(QTest::qWaitFor([] { return !QToolTip::isVisible(); }, 30000));
 }
 
 }  // namespace

@@ -19,17 +19,24 @@ QStringList MessageBoxCatcher::TakeTexts() {
 }
 
 void MessageBoxCatcher::Poll() {
-    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-    if (box == nullptr || !box->isVisible()) return;
-    texts_.push_back(box->text());
-    box->accept();
-    if (window_) QTimer::singleShot(0, window_, [window = window_] { ActivateWindow(window); });
+    QWidget* modal = QApplication::activeModalWidget();
+    auto* box = qobject_cast<QMessageBox*>(modal);
+    if (box != nullptr && box->isVisible()) {
+        texts_.push_back(box->text());
+        box->accept();
+        reactivate_ = true;
+        return;
+    }
+    if (reactivate_) {
+        reactivate_ = false;
+        if (window_) ActivateWindow(window_);
+    }
 }
 
 void ActivateWindow(QWidget* window) {
     if (window == nullptr || !window->isVisible()) return;
     QApplication::setActiveWindow(window);
-    (void)QTest::qWaitForWindowActive(window);
+    (void)QTest::qWaitForWindowActive(window, 30000);
 }
 
 }  // namespace kvr::test

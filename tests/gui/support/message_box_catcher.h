@@ -1,8 +1,9 @@
 #pragma once
 // Closes every message box that opens while it lives and keeps its text, so a
-// test can drive widgets whose handlers show modal messages. After closing a
-// box it makes |window| the active window again (the offscreen platform does
-// not give the activation back by itself).
+// test can drive widgets whose handlers show modal messages. Once a closed box
+// has gone it makes |window| the active window again (the offscreen platform
+// does not give the activation back by itself). Its one timer is a member:
+// nothing it started outlives it.
 
 #include <QPointer>
 #include <QStringList>
@@ -25,6 +26,8 @@ private:
 
     QTimer timer_;
     QPointer<QWidget> window_;
+    // A box was closed; |window_| is activated on the next tick, once it has gone.
+    bool reactivate_ = false;
     QStringList texts_;
 };
 
