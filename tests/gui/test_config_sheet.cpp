@@ -23,7 +23,6 @@ TEST_F(SheetTest, PagesFollowTheConfigurationMode) {
         {ConfigurationMode::kBackground, {"网络设置", "密码设置", "IP地址报告", "后台参数"}},
     };
     for (const Case& c : cases) {
-        state.configCaption.clear();
         Open(c.mode);
         QStringList tabs;
         for (int i = 0; i < sheet->tabs()->count(); ++i) tabs << sheet->tabs()->tabText(i);
@@ -68,8 +67,7 @@ TEST_F(SheetTest, CancelWithoutChangesDiscardsWithoutAsking) {
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(sheet->result(), QDialog::Rejected);
     EXPECT_EQ(ui.saveChangedAsked, 0);
-    EXPECT_EQ(state.configuration, nullptr);
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());
 }
 
 TEST_F(SheetTest, CancelAfterAChangeAsksAndDiscards) {
@@ -77,18 +75,16 @@ TEST_F(SheetTest, CancelAfterAChangeAsksAndDiscards) {
     QComboBox* method = ethernetPage()->methodCombo();
     Focus(method);
     QTest::keyClick(method, Qt::Key_Down);  // DHCP
-    ASSERT_TRUE(state.configChanged);
+    ASSERT_TRUE(ethernetPage()->Edited());
     ClickCancel();
     EXPECT_EQ(ui.saveChangedAsked, 1);
-    EXPECT_EQ(state.configuration, nullptr);
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(sheet->isVisible());
 }
 
 TEST_F(SheetTest, EscapeAndTheCloseBoxRunTheCancelPath) {
     for (const bool escape : {true, false}) {
-        state.configChanged = false;
         Open(ConfigurationMode::kUser);
-        state.configChanged = true;
+        config().m_ethernet.m_strIP = "10.9.9.9";  // a change the pages do not show
         const int asked = ui.saveChangedAsked;
         if (escape) {
             EnsureActive();
@@ -98,11 +94,12 @@ TEST_F(SheetTest, EscapeAndTheCloseBoxRunTheCancelPath) {
         }
         EXPECT_FALSE(sheet->isVisible());
         EXPECT_EQ(ui.saveChangedAsked, asked + 1);
-        EXPECT_EQ(state.configuration, nullptr);
     }
 }
 
-TEST_F(SheetTest, CancelledChoiceKeepsTheSheetOpenWithTheFlagClear) {
+// A cancelled choice keeps the sheet on its page with the edits, and they
+// still count as changes: Cancel afterwards asks before it throws them away.
+TEST_F(SheetTest, CancelledChoiceKeepsTheSheetAndTheChange) {
     Open(ConfigurationMode::kBackground);
     ClickTab(3);
     ASSERT_EQ(sheet->tabs()->currentIndex(), 3);
@@ -110,20 +107,18 @@ TEST_F(SheetTest, CancelledChoiceKeepsTheSheetOpenWithTheFlagClear) {
     ASSERT_TRUE(uart->isVisible());
     Click(uart);  // UART: a change
     EXPECT_TRUE(uart->isChecked());
-    ASSERT_TRUE(state.configChanged);
+    ASSERT_TRUE(Changed());
     ui.saveOrDownload.fallback = std::nullopt;
     ClickOk();
     EXPECT_EQ(ui.saveOrDownloadAsked, 1);
     EXPECT_TRUE(sheet->isVisible());
     EXPECT_EQ(sheet->tabs()->currentIndex(), 3);
-    EXPECT_FALSE(state.configChanged);
-    ASSERT_NE(state.configuration, nullptr);
+    EXPECT_TRUE(Changed());
     EXPECT_EQ(config().m_parameter.m_nConfigMethod, 1);
 
-    // Cancel now discards the edits without the prompt.
     ClickCancel();
-    EXPECT_EQ(ui.saveChangedAsked, 0);
-    EXPECT_EQ(state.configuration, nullptr);
+    EXPECT_EQ(ui.saveChangedAsked, 1);
+    EXPECT_FALSE(sheet->isVisible());
 }
 
 TEST_F(SheetTest, OkWithAChoiceClosesTheSheet) {
@@ -133,12 +128,12 @@ TEST_F(SheetTest, OkWithAChoiceClosesTheSheet) {
     EXPECT_EQ(ui.saveOrDownloadAsked, 1);
     EXPECT_FALSE(sheet->isVisible());
     EXPECT_EQ(sheet->result(), QDialog::Accepted);
-    EXPECT_FALSE(state.configChanged);
+    EXPECT_FALSE(Changed());  // saved
     EXPECT_EQ(ui.saveChangedAsked, 0);  // OK never runs the Cancel path
 }
 
 TEST_F(SheetTest, OkStoresTheCurrentPageFirst) {
-    state.EnsureConfiguration().m_ethernet.m_strIP = "10.1.2.3";
+    Prepared().m_ethernet.m_strIP = "10.1.2.3";
     Open(ConfigurationMode::kUser);
     ui.saveOrDownload.fallback = std::nullopt;
     config().m_ethernet.m_strIP = "1.1.1.1";  // the control still shows 10.1.2.3
@@ -161,8 +156,7 @@ TEST_F(SheetTest, EnterNeverClosesTheSheet) {
 
 TEST(ConfigSheetRun, RunsModallyOverTheParentAndEndsWithCancel) {
     AppState state;
-    state.EnsureConfiguration();
-    state.configMode = ConfigurationMode::kBackground;
+    EditSession session = EditSession::New(ConfigurationMode::kBackground);
     QtUserInterface ui(state);
     bool seen = false;
     testing::ModalWatcher modals;
@@ -170,9 +164,8 @@ TEST(ConfigSheetRun, RunsModallyOverTheParentAndEndsWithCancel) {
         seen = sheet->pageCount() == 4;
         sheet->cancelButton()->click();
     });
-    ui.RunConfigSheet();
+    ui.RunConfigSheet(session, std::nullopt);
     EXPECT_TRUE(seen);
-    EXPECT_EQ(state.configuration, nullptr);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 // asked for at Cancel that wrote nothing keeps the sheet and the edits, the
 // caption names the gateway, and the report windows stay usable beside it.
 #include <QPointer>
+#include <functional>
 #include <optional>
 
 #include "app/qt_user_interface.h"
@@ -37,10 +38,7 @@ TEST_F(SheetEditTest, StoredNonGbkBytesSurvivePageChanges) {
          [](CConfiguration& c) { return &c.m_advance.m_strAdminPassword; }, "\x80x\xfe"},
     };
     for (const Case& c : cases) {
-        state.configCaption.clear();
-        state.configChanged = false;
-        state.configuration = std::make_unique<CConfiguration>();
-        *c.field(*state.configuration) = c.bytes;
+        *c.field(Prepared()) = c.bytes;
         Open(c.mode);
         // Onto the page and off it again, forwards and backwards.
         for (const int tab : {1, 2, 0, c.page, 2, c.page}) {
@@ -49,7 +47,7 @@ TEST_F(SheetEditTest, StoredNonGbkBytesSurvivePageChanges) {
         }
         ClickTab(c.page == 0 ? 1 : 0);
         EXPECT_EQ(*c.field(config()), c.bytes) << c.what;
-        EXPECT_FALSE(state.configChanged) << c.what;
+        EXPECT_FALSE(Changed()) << c.what;
         EXPECT_TRUE(Messages().isEmpty()) << c.what;
         sheet->reject();
     }
@@ -57,14 +55,14 @@ TEST_F(SheetEditTest, StoredNonGbkBytesSurvivePageChanges) {
 
 // A field the user retypes is stored as typed.
 TEST_F(SheetEditTest, AnEditedNonGbkPasswordIsStoredAsTyped) {
-    state.EnsureConfiguration().m_advance.m_strUserPassword = "p\xff" "1";
+    Prepared().m_advance.m_strUserPassword = "p\xff" "1";
     Open(ConfigurationMode::kUser);
     ClickTab(1);
     Enter(passwordPage()->findChildren<FocusCheckedEdit*>().at(0), QStringLiteral("abc"));
     Enter(passwordPage()->findChildren<FocusCheckedEdit*>().at(1), QStringLiteral("abc"));
     ClickTab(0);
     EXPECT_EQ(config().m_advance.m_strUserPassword, "abc");
-    EXPECT_TRUE(state.configChanged);
+    EXPECT_TRUE(Changed());
 }
 
 // Enter presses OK on every page but the Ethernet page.
@@ -96,12 +94,10 @@ TEST_F(SheetEditTest, EnterPressesOkExceptOnTheEthernetPage) {
 // edit counts as a change, and "no" discards it.
 TEST_F(SheetEditTest, AnAddressEditOnTheCurrentPageCountsAtCancel) {
     for (const bool escape : {true, false}) {
-        state.configCaption.clear();
-        state.configChanged = false;
-        state.EnsureConfiguration().m_ethernet.m_strIP = "10.0.0.1";
+        Prepared().m_ethernet.m_strIP = "10.0.0.1";
         Open(ConfigurationMode::kUser);
         ethernetPage()->addressEdit(EthernetPage::kIp)->setText(QStringLiteral("10.0.0.2"));
-        ASSERT_FALSE(state.configChanged);
+        ASSERT_FALSE(Changed());  // shown, not stored yet
         const int asked = ui.saveChangedAsked;
         if (escape) {
             EnsureActive();
@@ -122,19 +118,17 @@ TEST_F(SheetEditTest, ASaveAtCancelThatWroteNothingKeepsTheEdits) {
         std::string("/nonexistent-folder/kvr.inf"),     // the file cannot be written
     };
     for (const auto& answer : saveAnswers) {
-        state.configCaption.clear();
-        state.EnsureConfiguration().m_ethernet.m_strIP = "10.0.0.1";
+        Prepared().m_ethernet.m_strIP = "10.0.0.1";
         Open(ConfigurationMode::kUser);
         ethernetPage()->addressEdit(EthernetPage::kIp)->setText(QStringLiteral("10.0.0.7"));
         ClickTab(1);
-        ASSERT_TRUE(state.configChanged);
+        ASSERT_TRUE(Changed());
         ui.saveChanged.queue = {true};
         ui.saveFileName.queue = {answer};
         ClickCancel();
         EXPECT_TRUE(sheet->isVisible());
-        ASSERT_NE(state.configuration, nullptr);
         EXPECT_EQ(config().m_ethernet.m_strIP, "10.0.0.7");
-        EXPECT_TRUE(state.configChanged);
+        EXPECT_TRUE(Changed());
         EXPECT_EQ(ui.messages, answer ? std::vector<TextId>{text::kSaveFailed}
                                       : std::vector<TextId>{});
         ui.messages.clear();
@@ -142,32 +136,32 @@ TEST_F(SheetEditTest, ASaveAtCancelThatWroteNothingKeepsTheEdits) {
         ui.saveChanged.queue = {false};
         ClickCancel();
         EXPECT_FALSE(sheet->isVisible());
-        EXPECT_EQ(state.configuration, nullptr);
     }
 }
 
 TEST_F(SheetEditTest, CaptionNamesTheGatewayOrTheFile) {
-    state.devices.push_back(std::make_unique<CEquipment>(
-        " 1", Utf8ToGbk("演示网关"), "KVR-640Slim", "127.0.0.3", "00-1c-50-de-00-03", "1.2",
-        Utf8ToGbk("有"), Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    GatewayTarget demo;
+    demo.address = "127.0.0.3";
+    demo.name = Utf8ToGbk("演示网关");
+    const auto read = [&](ConfigurationMode mode) {
+        return EditSession::FromGateway(std::make_unique<CConfiguration>(), mode, demo, std::nullopt);
+    };
     struct Case {
-        TextId caption;       // kNoMessage: a file name
-        ConfigurationMode mode;
+        std::function<EditSession()> session;
         const char* expected;
     };
     const Case cases[] = {
-        {text::kUserConfiguration, ConfigurationMode::kUser, "用户参数配置 - 演示网关 (127.0.0.3)"},
-        {text::kBackgroundConfiguration, ConfigurationMode::kBackground,
-         "后台参数配置 - 演示网关 (127.0.0.3)"},
-        {kNoMessage, ConfigurationMode::kUser, "line7.inf"},
-        {text::kNew, ConfigurationMode::kUser, "新建"},
+        {[&] { return read(ConfigurationMode::kUser); }, "用户参数配置 - 演示网关 (127.0.0.3)"},
+        {[&] { return read(ConfigurationMode::kBackground); }, "后台参数配置 - 演示网关 (127.0.0.3)"},
+        {[] {
+             return EditSession::FromFile(std::make_unique<CConfiguration>(),
+                                          ConfigurationMode::kUser, "line7.inf");
+         },
+         "line7.inf"},
+        {[] { return EditSession::New(ConfigurationMode::kUser); }, "新建"},
     };
-    state.selectedDevice = 0;
-    state.downloadTarget = 0;
-    state.selectedAddress = "127.0.0.3";
     for (const Case& c : cases) {
-        state.configCaption = c.caption == kNoMessage ? "line7.inf" : Text(c.caption);
-        Open(c.mode);
+        Open(c.session());
         EXPECT_EQ(sheet->windowTitle(), QString::fromUtf8(c.expected));
         sheet->reject();
     }
@@ -177,7 +171,7 @@ TEST_F(SheetEditTest, CaptionNamesTheGatewayOrTheFile) {
 // the main window still takes clicks while the sheet is open.
 TEST(SheetModality, TheReportWindowStaysUsableWhileTheSheetIsOpen) {
     AppState state;
-    state.EnsureConfiguration();
+    EditSession session = EditSession::New(ConfigurationMode::kUser);
     QtUserInterface ui(state);
     QWidget mainWindow;
     mainWindow.show();
@@ -197,7 +191,7 @@ TEST(SheetModality, TheReportWindowStaysUsableWhileTheSheetIsOpen) {
         stopped = !report->listening();
         sheet->cancelButton()->click();
     });
-    ui.RunConfigSheet();
+    ui.RunConfigSheet(session, std::nullopt);
     EXPECT_TRUE(listened);
     EXPECT_TRUE(stopped);
 }

@@ -62,9 +62,14 @@ protected:
     void Open(ConfigurationMode mode, const std::string& fileName = {}) {
         sheet.reset();  // the sheet before, and then its session
         Prepared();
-        session = fileName.empty()
-                      ? EditSession::FromGateway(std::move(prepared_), mode, gateway, std::nullopt)
-                      : EditSession::FromFile(std::move(prepared_), mode, fileName);
+        Open(fileName.empty()
+                 ? EditSession::FromGateway(std::move(prepared_), mode, gateway, std::nullopt)
+                 : EditSession::FromFile(std::move(prepared_), mode, fileName));
+    }
+    // Opens a sheet on |opened|.
+    void Open(EditSession opened) {
+        sheet.reset();
+        session = std::move(opened);
         sheet = std::make_unique<ConfigurationSheet>(state, *session, downloadTarget, ui);
         sheet->SetHelpAction([this] { ++helpRequests; });
         catcher.SetWindow(sheet.get());
@@ -160,13 +165,10 @@ protected:
     std::filesystem::path saveFile_ = std::filesystem::temp_directory_path() /
                                       ("kvr-sheet-" + std::to_string(::getpid()) + ".inf");
     AppState state;
-    // The gateway the sheet's configuration is read from, and where "下载"
-    // writes (none by default: only "保存" is offered).
-    GatewayTarget gateway = [] {
-        GatewayTarget target;
-        target.address = "127.0.0.2";
-        return target;
-    }();
+    // The gateway the sheet's configuration is read from (no address: the
+    // caption names the mode alone), and where "下载" writes (none by default:
+    // only "保存" is offered).
+    GatewayTarget gateway;
     std::optional<GatewayTarget> downloadTarget;
     std::optional<EditSession> session;
     ScriptedUserInterface ui;
