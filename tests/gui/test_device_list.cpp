@@ -12,7 +12,7 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QThread>
 #include <QTimer>
@@ -40,20 +40,32 @@ using testing::ModalWatcher;
 class DeviceListTest : public ::testing::Test {
 protected:
     DeviceListTest() {
-        // Rows 0 and 1 are gateways, row 2 another model.
-        AddDevice(" 1", "KVR-640Slim", "127.0.0.2", "有");
-        AddDevice(" 2", "KVR-640Slim", "127.0.0.3", "无");
-        AddDevice(" 3", "其它设备", "127.0.0.4", "无");
+        // Rows 0 and 1 are gateways, row 2 another model ("其它设备").
+        AddDevice(1, kModelCodeKvr640Slim, "127.0.0.2", true);
+        AddDevice(2, kModelCodeKvr640Slim, "127.0.0.3", false);
+        AddDevice(3, kOtherModel, "127.0.0.4", false);
         window.FillDeviceList();
         window.show();
         ActivateWindow(&window);
     }
-    void AddDevice(const char* no, const char* model, const char* ip, const char* userPwd) {
-        state.devices.push_back(std::make_unique<CEquipment>(
-            no, "gw", Utf8ToGbk(model), ip, "00-1c-50-de-00-02", "1.0", Utf8ToGbk(userPwd),
-            Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    static constexpr std::uint32_t kOtherModel = 26511;
+    void AddDevice(int position, std::uint32_t modelCode, const char* ip, bool userPassword) {
+        GatewayRecord record;
+        record.position = position;
+        record.modelCode = modelCode;
+        record.name = "gw";
+        record.address = ip;
+        record.mac = {0x00, 0x1c, 0x50, 0xde, 0x00, 0x02};
+        record.firmwareMajor = 1;
+        record.userPassword = userPassword;
+        state.devices.push_back(record);
     }
-    QTableWidget* list() { return window.deviceList(); }
+    QTableView* list() { return window.deviceList(); }
+    // The address the buttons act on; empty when they act on nothing.
+    std::string TargetAddress() {
+        const std::optional<GatewayTarget> target = window.SelectedTarget();
+        return target ? target->address : std::string();
+    }
     QPoint RowCentre(int row) { return list()->visualRect(list()->model()->index(row, 1)).center(); }
     void ClickRow(int row) {
         QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, RowCentre(row));
@@ -94,14 +106,14 @@ TEST_F(DeviceListTest, DoubleClickOnAnUnconfigurableRowOpensNothing) {
 TEST_F(DeviceListTest, ButtonsFollowWhatIsVisiblySelected) {
     ClickRow(1);
     ASSERT_TRUE(ConfigurationButtonsOn());
-    EXPECT_EQ(state.selectedAddress, "127.0.0.3");
+    EXPECT_EQ(TargetAddress(), "127.0.0.3");
     // Below the last row: the highlight goes, and with it the buttons.
     const QPoint below(10, list()->visualRect(list()->model()->index(2, 0)).bottom() + 20);
     ASSERT_FALSE(list()->indexAt(below).isValid());
     QTest::mouseClick(list()->viewport(), Qt::LeftButton, {}, below);
     EXPECT_EQ(window.SelectedRow(), -1);
     EXPECT_FALSE(ConfigurationButtonsOn());
-    EXPECT_EQ(state.selectedDevice, -1);
+    EXPECT_EQ(TargetAddress(), "");
 }
 
 TEST_F(DeviceListTest, ArrowKeysMoveTheSelectionTheButtonsActOn) {
@@ -110,20 +122,17 @@ TEST_F(DeviceListTest, ArrowKeysMoveTheSelectionTheButtonsActOn) {
         Qt::Key key;
         int row;
         bool buttons;
-        const char* address;  // the address the buttons act on
+        const char* address;  // the address the buttons act on ("": nothing)
     };
     const Step steps[] = {{Qt::Key_Down, 1, true, "127.0.0.3"},
-                          {Qt::Key_Down, 2, false, "127.0.0.3"},
+                          {Qt::Key_Down, 2, false, ""},
                           {Qt::Key_Up, 1, true, "127.0.0.3"},
                           {Qt::Key_Up, 0, true, "127.0.0.2"}};
     for (const Step& step : steps) {
         QTest::keyClick(list(), step.key);
         EXPECT_EQ(window.SelectedRow(), step.row);
         EXPECT_EQ(ConfigurationButtonsOn(), step.buttons) << step.row;
-        EXPECT_EQ(state.selectedAddress, step.address) << step.row;
-        if (step.buttons) {
-            EXPECT_EQ(state.selectedDevice, step.row);
-        }
+        EXPECT_EQ(TargetAddress(), step.address) << step.row;
     }
 }
 
@@ -145,14 +154,20 @@ TEST_F(DeviceListTest, TabLeavesTheListForTheButtons) {
 TEST_F(DeviceListTest, ColumnsFitTheirContentsAndTheLastTakesTheRest) {
     // Long texts in every column, then a fresh list.
     state.devices.clear();
-    state.devices.push_back(std::make_unique<CEquipment>(
-        "123", Utf8ToGbk("一个很长很长的网关名称"), Utf8ToGbk("KVR-640Slim-Extended"),
-        "203.0.113.254", "00-1c-50-de-00-02", "12.34.56", Utf8ToGbk("有"), Utf8ToGbk("无"),
-        Utf8ToGbk("允许远程配置")));
+    GatewayRecord record;
+    record.position = 123;
+    record.name = Utf8ToGbk("一个很长很长的网关名称");
+    record.address = "203.0.113.254";
+    record.firmwareMajor = 12;
+    record.firmwareMinor = 3456;
+    record.userPassword = true;
+    record.adapter = "a-long-adapter-name";
+    record.adapterAddress = "203.0.113.1";
+    state.devices.push_back(record);
     window.FillDeviceList();
-    for (int column = 0; column < list()->columnCount(); ++column) {
+    for (int column = 0; column < list()->model()->columnCount(); ++column) {
         EXPECT_FALSE(CellTextIsClipped(*list(), 0, column)) << column;
-        const QString heading = list()->horizontalHeaderItem(column)->text();
+        const QString heading = list()->model()->headerData(column, Qt::Horizontal).toString();
         EXPECT_GE(list()->columnWidth(column), list()->fontMetrics().horizontalAdvance(heading));
     }
     EXPECT_TRUE(list()->horizontalHeader()->stretchLastSection());
@@ -207,7 +222,7 @@ TEST_F(DeviceListTest, SearchWhoseSocketCannotBeSetUpSaysSo) {
     EXPECT_EQ(catcher.texts(), QStringList{Tr(text::kDiscoveryPortBusy)});
     EXPECT_TRUE(window.searchButton()->isEnabled());
     EXPECT_FALSE(ConfigurationButtonsOn());
-    EXPECT_EQ(state.selectedDevice, -1);
+    EXPECT_EQ(TargetAddress(), "");
 }
 
 TEST_F(DeviceListTest, SearchAtAnAddressWithoutAnswerSaysSo) {
@@ -219,7 +234,7 @@ TEST_F(DeviceListTest, SearchAtAnAddressWithoutAnswerSaysSo) {
     MessageBoxCatcher catcher(&window);
     window.OnSearchAtIp();
     EXPECT_EQ(catcher.texts(), QStringList{QStringLiteral("地址 127.0.0.9 没有网关应答。")});
-    EXPECT_EQ(list()->rowCount(), 0);
+    EXPECT_EQ(list()->model()->rowCount(), 0);
     EXPECT_TRUE(window.searchAtAddressButton()->isEnabled());
 }
 
