@@ -6,7 +6,7 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
@@ -33,7 +33,16 @@ GatewayConfig Gateway(int host, int delayMs = 0) {
 
 class DiscoveryWindowTest : public ::testing::Test {
 protected:
-    QString Cell(int row, int column) { return window.deviceList()->item(row, column)->text(); }
+    QString Cell(int row, int column) {
+        const QAbstractItemModel* model = window.deviceList()->model();
+        return model->data(model->index(row, column)).toString();
+    }
+    int Rows() { return window.deviceList()->model()->rowCount(); }
+    // The address the buttons act on; empty when they act on nothing.
+    std::string TargetAddress() {
+        const std::optional<GatewayTarget> target = window.SelectedTarget();
+        return target ? target->address : std::string();
+    }
     bool SearchEnabled() { return window.searchButton()->isEnabled(); }
     bool SearchAtAddressEnabled() { return window.searchAtAddressButton()->isEnabled(); }
     bool UserConfigurationEnabled() { return window.userConfigurationButton()->isEnabled(); }
@@ -77,7 +86,7 @@ TEST_F(DiscoveryWindowTest, BroadcastSearchFillsTheListWhileTheWindowKeepsPainti
     EXPECT_TRUE(searchDisabledMeanwhile);
     ASSERT_GE(ticksWhenOpened, 0);
     EXPECT_GT(uiTicks, ticksWhenOpened);  // the event loop ran during the search
-    ASSERT_EQ(window.deviceList()->rowCount(), 2);
+    ASSERT_EQ(Rows(), 2);
     EXPECT_EQ(Cell(0, 0), " 1");
     EXPECT_EQ(Cell(1, 0), " 2");
     EXPECT_EQ(Cell(0, 1), "KVR-GW-001");
@@ -86,15 +95,14 @@ TEST_F(DiscoveryWindowTest, BroadcastSearchFillsTheListWhileTheWindowKeepsPainti
     EXPECT_EQ(Cell(0, 6), "无");
     EXPECT_TRUE(SearchEnabled());
     EXPECT_FALSE(UserConfigurationEnabled());
-    EXPECT_EQ(state.selectedDevice, -1);
+    EXPECT_EQ(TargetAddress(), "");
 
-    window.OnRowClicked(1);
+    window.deviceList()->selectRow(1);
     EXPECT_TRUE(UserConfigurationEnabled());
-    EXPECT_EQ(state.selectedAddress, "127.0.0.3");
+    EXPECT_EQ(TargetAddress(), "127.0.0.3");
     window.OnSearch();  // a new search ends with nothing selected again
     EXPECT_FALSE(UserConfigurationEnabled());
-    EXPECT_EQ(state.selectedDevice, -1);
-    EXPECT_EQ(state.downloadTarget, 1);
+    EXPECT_EQ(TargetAddress(), "");
 }
 
 TEST_F(DiscoveryWindowTest, ProgressStandsAtSixtyForAGatewayAnsweringTheThirdRequest) {
@@ -104,13 +112,16 @@ TEST_F(DiscoveryWindowTest, ProgressStandsAtSixtyForAGatewayAnsweringTheThirdReq
     ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
     proto::BroadcastSearch search;
     ASSERT_TRUE(search.Open());
-    SearchProgressDialog wait(search);
+    SearchProgressDialog wait(
+        [&](const std::function<void(int)>& onProgress, const std::atomic<bool>& stop) {
+            search.Run(onProgress, stop);
+        });
     EXPECT_EQ(wait.windowTitle(), "请等待.....");
     EXPECT_EQ(wait.progressBar()->maximum(), 100);
     EXPECT_EQ(wait.exec(), SearchProgressDialog::kSearchOver);
     EXPECT_EQ(wait.progressBar()->value(), 60);
     ASSERT_EQ(search.devices().size(), 1u);
-    EXPECT_EQ(search.devices()[0]->m_strNo, " 1");
+    EXPECT_EQ(search.devices()[0].position, 1);
 }
 
 TEST_F(DiscoveryWindowTest, EscapeEndsTheSearchEarly) {
@@ -124,7 +135,7 @@ TEST_F(DiscoveryWindowTest, EscapeEndsTheSearchEarly) {
         [](SearchProgressDialog* wait) { QTest::keyClick(wait, Qt::Key_Escape); });
     window.OnSearch();
     EXPECT_TRUE(modals.AllActed());
-    EXPECT_EQ(window.deviceList()->rowCount(), 0);
+    EXPECT_EQ(Rows(), 0);
     EXPECT_TRUE(SearchEnabled());
     EXPECT_LT(simulator.gateway(0).DiscoveryRequestCount(), 5);
 }
@@ -136,41 +147,40 @@ TEST_F(DiscoveryWindowTest, SearchAtAddressShowsOneRow) {
     ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
 
     SearchAt("127.0.0.2");
-    EXPECT_EQ(state.selectedAddress, "127.0.0.2");
-    ASSERT_EQ(window.deviceList()->rowCount(), 1);
+    ASSERT_EQ(Rows(), 1);
     EXPECT_EQ(Cell(0, 0), "1");
     EXPECT_EQ(Cell(0, 1), "不支持设备");
     EXPECT_EQ(Cell(0, 2), "不支持设备");
     EXPECT_TRUE(SearchAtAddressEnabled());
     EXPECT_FALSE(UserConfigurationEnabled());
-    window.OnRowClicked(0);  // only "其它设备" rows are refused
+    window.deviceList()->selectRow(0);  // only "其它设备" rows are refused
     EXPECT_TRUE(UserConfigurationEnabled());
+    EXPECT_EQ(TargetAddress(), "127.0.0.2");
 
     // An empty prompt searches 0.0.0.0, which is this machine.
     SearchAt("");
-    EXPECT_EQ(state.selectedAddress, "0.0.0.0");
-    EXPECT_EQ(window.deviceList()->rowCount(), 1);
-    EXPECT_EQ(state.selectedDevice, -1);
+    EXPECT_EQ(Rows(), 1);
+    EXPECT_EQ(TargetAddress(), "");
 }
 
 TEST_F(DiscoveryWindowTest, SearchAtAddressWithoutAnswerOrCancelled) {
     GatewayConfig mute = Gateway(2);
     mute.answerDiscovery = false;
     Simulator simulator({mute});
-    state.devices.push_back(std::make_unique<CEquipment>());
+    state.devices.push_back(GatewayRecord{});
     window.FillDeviceList();
 
     modals.When<AddressSearchDialog>([](AddressSearchDialog* prompt) { prompt->reject(); });
     window.OnSearchAtIp();
-    EXPECT_EQ(window.deviceList()->rowCount(), 1);  // cancelled: nothing changes
+    EXPECT_EQ(Rows(), 1);  // cancelled: nothing changes
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 0);
 
     test::MessageBoxCatcher catcher(&window);
     SearchAt("127.0.0.2");
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 1);
     EXPECT_EQ(catcher.texts(), QStringList{QStringLiteral("地址 127.0.0.2 没有网关应答。")});
-    EXPECT_EQ(window.deviceList()->rowCount(), 0);  // the view is cleared
-    EXPECT_EQ(state.devices.size(), 1u);            // the list keeps its records
+    EXPECT_EQ(Rows(), 0);  // the list is cleared, and with it the records
+    EXPECT_TRUE(state.devices.empty());
     EXPECT_TRUE(SearchAtAddressEnabled());
 }
 
