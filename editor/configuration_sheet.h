@@ -38,6 +38,8 @@ public:
                        QWidget* parent = nullptr);
 
     QTabWidget* tabs() const { return tabs_; }
+    // The session the sheet edits.
+    const EditSession& session() const { return session_; }
     int pageCount() const { return static_cast<int>(pages_.size()); }
     SheetPage* page(int index) const { return pages_.at(static_cast<std::size_t>(index)); }
     SheetPage* currentPage() const { return page(current_); }

@@ -15,7 +15,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <filesystem>
 
@@ -109,13 +109,14 @@ protected:
     void SearchAndClickTheRow() {
         ASSERT_TRUE(simulator_.WaitReady()) << simulator_.error();
         QTest::mouseClick(window_.searchButton(), Qt::LeftButton);
-        QTableWidget* list = window_.deviceList();
-        ASSERT_EQ(list->rowCount(), 1);
-        EXPECT_EQ(list->item(0, 1)->text(), "road");
-        EXPECT_EQ(list->item(0, 6)->text(), "有");
+        QTableView* list = window_.deviceList();
+        const QAbstractItemModel* rows = list->model();
+        ASSERT_EQ(rows->rowCount(), 1);
+        EXPECT_EQ(rows->data(rows->index(0, 1)).toString(), "road");
+        EXPECT_EQ(rows->data(rows->index(0, 6)).toString(), "有");
         QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
-                          list->visualItemRect(list->item(0, 0)).center());
-        ASSERT_EQ(state_.selectedDevice, 0);
+                          list->visualRect(rows->index(0, 0)).center());
+        ASSERT_EQ(window_.SelectedRow(), 0);
         ASSERT_TRUE(window_.userConfigurationButton()->isEnabled());
     }
 
@@ -227,7 +228,6 @@ TEST_F(EditingRoadTest, UserConfigurationAlongTheWholeRoad) {
     EXPECT_EQ(stored->m_ipReport.m_strIP, "127.0.0.1");
     EXPECT_EQ(stored->m_ipReport.m_nPort, 16801);
     EXPECT_EQ(stored->m_ipReport.m_nPeriod, 30);
-    EXPECT_EQ(state_.saveSource, -1);
 }
 
 TEST_F(EditingRoadTest, BackgroundConfigurationAlongTheWholeRoad) {
@@ -284,8 +284,8 @@ TEST_F(EditingRoadTest, NewSaveOpenAndDownloadToAProtectedGateway) {
     });
     QTest::mouseClick(window_.newButton(), Qt::LeftButton);
     ASSERT_TRUE(std::filesystem::exists(file + ".inf"));
-    EXPECT_EQ(state_.configuration, nullptr);
-    EXPECT_EQ(state_.selectedDevice, -1);
+    // The row stays highlighted: the opened file's "下载" goes to its gateway.
+    ASSERT_TRUE(window_.SelectedTarget());
 
     // Open it again and download it: the gateway wants its user password.
     bool sheetSeen = false;

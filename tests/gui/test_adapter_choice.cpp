@@ -5,7 +5,7 @@
 
 #include <QComboBox>
 #include <QSettings>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "app/user_settings.h"
@@ -40,9 +40,10 @@ protected:
     // Column texts of the rows, keyed by the gateway's address.
     static std::map<QString, QString> AdapterCells(const MainWindow& window) {
         std::map<QString, QString> cells;
-        const QTableWidget* list = window.deviceList();
+        const QAbstractItemModel* list = window.deviceList()->model();
         for (int row = 0; row < list->rowCount(); ++row) {
-            cells[list->item(row, 3)->text()] = list->item(row, list->columnCount() - 1)->text();
+            cells[list->data(list->index(row, 3)).toString()] =
+                list->data(list->index(row, list->columnCount() - 1)).toString();
         }
         return cells;
     }
@@ -62,7 +63,7 @@ TEST_F(AdapterChoiceWindow, AllAdaptersListsEveryGatewayWithTheAdapterThatFoundI
     EXPECT_EQ(choice->currentIndex(), 0);
     EXPECT_EQ(choice->itemText(0), "全部网卡");
     EXPECT_EQ(choice->itemText(2), "kvrlink1 (198.51.100.1)");
-    EXPECT_EQ(window.deviceList()->horizontalHeaderItem(7)->text(), "网卡");
+    EXPECT_EQ(window.deviceList()->model()->headerData(7, Qt::Horizontal).toString(), "网卡");
 
     window.OnSearch();
     const auto cells = AdapterCells(window);
@@ -94,7 +95,7 @@ TEST_F(AdapterChoiceWindow, OneChosenAdapterIsSearchedAndRememberedForTheNextRun
     settings::SaveAdapterChoice(QStringLiteral("gone0"));
     nextRun.OnSearch();
     EXPECT_EQ(nextRun.adapterChoice()->currentIndex(), 0);
-    EXPECT_EQ(nextRun.deviceList()->rowCount(), 3);
+    EXPECT_EQ(nextRun.deviceList()->model()->rowCount(), 3);
 }
 
 }  // namespace

@@ -163,21 +163,24 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
     // New, background type: the sheet opens with four tabs on the defaults.
     int tabs = 0;
     std::string name;
+    std::optional<ConfigurationMode> mode;
+    QString caption;
     modals.When<ConfigurationTypeDialog>([&](ConfigurationTypeDialog* dialog) {
         dialog->typeCombo()->setCurrentIndex(1);
         dialog->okButton()->click();
         modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             tabs = sheet->pageCount();
-            name = state.configuration->m_ethernet.m_strName;
+            name = sheet->session().configuration().m_ethernet.m_strName;
+            mode = sheet->session().mode();
+            caption = sheet->windowTitle();
             sheet->reject();
         });
     });
     window.newButton()->click();
-    EXPECT_EQ(state.configMode, ConfigurationMode::kBackground);
-    EXPECT_EQ(state.configCaption, Utf8ToGbk("新建"));
+    EXPECT_EQ(mode, ConfigurationMode::kBackground);
+    EXPECT_EQ(caption, QString::fromUtf8("新建"));
     EXPECT_EQ(tabs, 4);
     EXPECT_EQ(name, "Modbus_TCP");
-    EXPECT_EQ(state.configuration, nullptr);  // the sheet's Cancel discarded it
 
     // Save from the main window: the type dialog, then Save As.
     modals.When<ConfigurationTypeDialog>([this, file](ConfigurationTypeDialog* dialog) {
@@ -189,18 +192,17 @@ TEST_F(FileDialogsTest, MainWindowNewAndSaveAndOpen) {
 
     // Open: the file read back as a user configuration, in a sheet of
     // three tabs captioned with the file name.
-    QString caption;
     modals.When<QFileDialog>([&](QFileDialog* files) {
         TypeFileName(files, file);
         modals.When<ConfigurationSheet>([&](ConfigurationSheet* sheet) {
             tabs = sheet->pageCount();
             caption = sheet->windowTitle();
+            mode = sheet->session().mode();
             sheet->reject();
         });
     });
     window.OnOpen();
-    EXPECT_EQ(state.configMode, ConfigurationMode::kUser);
-    EXPECT_EQ(state.configCaption, "new.inf");
+    EXPECT_EQ(mode, ConfigurationMode::kUser);
     EXPECT_EQ(caption, "new.inf");
     EXPECT_EQ(tabs, 3);
 

@@ -8,7 +8,7 @@
 #include <QHeaderView>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 
 #include "app/main_window.h"
 #include "widgets/message_box.h"
@@ -22,10 +22,14 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void AddDevice(const char* no, const char* model, const char* ip, const char* userPwd) {
-        state.devices.push_back(std::make_unique<CEquipment>(
-            no, "gw", Utf8ToGbk(model), ip, "00-11-22-33-44-55", "1.0", Utf8ToGbk(userPwd),
-            Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    void AddDevice(int position, std::uint32_t modelCode, const char* ip, bool userPassword) {
+        GatewayRecord record;
+        record.position = position;
+        record.modelCode = modelCode;
+        record.name = "gw";
+        record.address = ip;
+        record.userPassword = userPassword;
+        state.devices.push_back(record);
     }
     // The buttons that need a selected gateway, each enabled as |enabled|.
     void ExpectConfigurationButtons(bool enabled) {
@@ -41,16 +45,15 @@ protected:
 
 TEST_F(MainWindowTest, StartsWithDefaultsAndColumns) {
     EXPECT_EQ(window.windowTitle(), "KVR-508");
-    ASSERT_NE(state.configuration, nullptr);
-    EXPECT_EQ(state.selectedDevice, -1);
+    EXPECT_FALSE(window.SelectedTarget());
 
     // The adapter that found each gateway comes last.
     const QStringList headings = {"序号",    "名称",     "型号",     "IP地址", "MAC地址",
                                   "固件版本", "密码设置", "网卡"};
-    QTableWidget* list = window.deviceList();
-    ASSERT_EQ(list->columnCount(), 8);
+    QTableView* list = window.deviceList();
+    ASSERT_EQ(list->model()->columnCount(), 8);
     for (int i = 0; i < 8; ++i) {
-        EXPECT_EQ(list->horizontalHeaderItem(i)->text(), headings[i]);
+        EXPECT_EQ(list->model()->headerData(i, Qt::Horizontal).toString(), headings[i]);
         // Every heading fits its column.
         EXPECT_GE(list->columnWidth(i), list->fontMetrics().horizontalAdvance(headings[i])) << i;
     }
@@ -87,34 +90,37 @@ TEST_F(MainWindowTest, ButtonsHaveTheirTextsAndInitialStates) {
 }
 
 TEST_F(MainWindowTest, RowClicksFollowTheSelectionRules) {
-    AddDevice(" 1", "KVR-640Slim", "127.0.0.2", "有");
-    AddDevice(" 2", "其它设备", "127.0.0.3", "无");
+    AddDevice(1, kModelCodeKvr640Slim, "127.0.0.2", true);
+    AddDevice(2, 26511, "127.0.0.3", false);  // another model: "其它设备"
     window.FillDeviceList();
-    QTableWidget* list = window.deviceList();
-    ASSERT_EQ(list->rowCount(), 2);
-    EXPECT_EQ(list->item(0, 0)->text(), " 1");
-    EXPECT_EQ(list->item(0, 6)->text(), "有");
-    EXPECT_EQ(list->item(1, 2)->text(), "其它设备");
-    EXPECT_EQ(list->item(0, 3)->textAlignment(), Qt::AlignCenter);
+    QTableView* list = window.deviceList();
+    const QAbstractItemModel* model = list->model();
+    ASSERT_EQ(model->rowCount(), 2);
+    EXPECT_EQ(model->data(model->index(0, 0)).toString(), " 1");
+    EXPECT_EQ(model->data(model->index(0, 6)).toString(), "有");
+    EXPECT_EQ(model->data(model->index(1, 2)).toString(), "其它设备");
+    EXPECT_EQ(model->data(model->index(0, 3), Qt::TextAlignmentRole).value<Qt::Alignment>(),
+              Qt::AlignCenter);
 
-    window.OnRowClicked(0);
+    list->selectRow(0);
     ExpectConfigurationButtons(true);
-    EXPECT_EQ(state.selectedAddress, "127.0.0.2");
-    EXPECT_TRUE(state.userPasswordVerified);
+    std::optional<GatewayTarget> target = window.SelectedTarget();
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->address, "127.0.0.2");
+    EXPECT_TRUE(target->Protects(ConfigurationMode::kUser));
 
     window.OnRowClicked(-1);  // below the last row: no row, nothing changes
     ExpectConfigurationButtons(true);
-    EXPECT_EQ(state.selectedDevice, 0);
+    EXPECT_TRUE(window.SelectedTarget());
 
-    window.OnRowClicked(1);  // "其它设备"
+    list->selectRow(1);  // "其它设备": nothing to act on
     ExpectConfigurationButtons(false);
-    EXPECT_EQ(state.selectedDevice, 0);
+    EXPECT_FALSE(window.SelectedTarget());
 
-    window.OnRowClicked(0);
+    list->selectRow(0);
     window.ResetSelectionAfterSearch();
     ExpectConfigurationButtons(false);
-    EXPECT_EQ(state.selectedDevice, -1);
-    EXPECT_EQ(state.downloadTarget, 0);
+    EXPECT_FALSE(window.SelectedTarget());
 }
 
 TEST(MessageBox, EveryMessageIsCaptionedKvr508) {

@@ -7,7 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTableWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <atomic>
@@ -209,6 +209,18 @@ TEST(BusyWait, QuickOrUncancellableStepShowsNoWaitWindow) {
     EXPECT_FALSE(waitWindowSeen);
 }
 
+// The row of the simulated gateway at 127.0.0.2, as a search lists it.
+GatewayRecord Record(bool userPassword) {
+    GatewayRecord record;
+    record.name = "gui-gw";
+    record.address = "127.0.0.2";
+    record.mac = {0x00, 0x1C, 0x50, 0x00, 0x00, 0x02};
+    record.firmwareMajor = 1;
+    record.firmwareMinor = 2;
+    record.userPassword = userPassword;
+    return record;
+}
+
 // Through the window: a read of a gateway that never answers is cancelled;
 // no message follows, no sheet opens, and the window is ready again.
 TEST(BusyWait, CancelledReadLeavesTheWindowAsItWas) {
@@ -220,11 +232,9 @@ TEST(BusyWait, CancelledReadLeavesTheWindowAsItWas) {
     QtUserInterface ui(state);
     ui.SetCancelOfferDelay(100ms);
     MainWindow window(state, ui);
-    state.devices.push_back(std::make_unique<CEquipment>(
-        "1", "gui-gw", "KVR-640Slim", "127.0.0.2", "00-1C-50-00-00-02", "1.2", Utf8ToGbk("无"),
-        Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    state.devices.push_back(Record(false));
     window.FillDeviceList();
-    window.OnRowClicked(0);
+    window.deviceList()->selectRow(0);
     bool sheetOpened = false;
     QString busyLine;
     ModalWatcher modals;
@@ -256,18 +266,15 @@ protected:
         gateway.userPassword = "pw";
         simulator = std::make_unique<sim::Simulator>(std::vector<sim::GatewayConfig>{gateway});
         ASSERT_TRUE(simulator->WaitReady()) << simulator->error();
-        state.devices.push_back(std::make_unique<CEquipment>(
-            "1", "gui-gw", "KVR-640Slim", "127.0.0.2", "00-1C-50-00-00-02", "1.2",
-            Utf8ToGbk("有"), Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+        state.devices.push_back(Record(true));
         window.FillDeviceList();
-        window.OnRowClicked(0);
+        window.deviceList()->selectRow(0);
         // The sheet follows a successful read: note what it shows, then cancel it.
         modals.When<ConfigurationSheet>([this](ConfigurationSheet* sheet) {
             sheetCaption = sheet->windowTitle();
-            sheetMode = state.configMode;
-            ASSERT_TRUE(state.configuration);
-            sheetName = state.configuration->m_ethernet.m_strName;
-            sheetUserPassword = state.configuration->m_advance.m_strUserPassword;
+            sheetMode = sheet->session().mode();
+            sheetName = sheet->session().configuration().m_ethernet.m_strName;
+            sheetUserPassword = sheet->session().configuration().m_advance.m_strUserPassword;
             sheet->reject();
         });
     }
@@ -290,14 +297,14 @@ TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
         QTest::keyClicks(d->passwordEdit(), "pw");
         QTest::mouseClick(d->confirmButton(), Qt::LeftButton);
     });
-    QTableWidget* list = window.deviceList();
-    emit list->cellDoubleClicked(0, 1);
+    QTableView* list = window.deviceList();
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
+                       list->visualRect(list->model()->index(0, 1)).center());
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::PWD_CMD_USER), 1);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_USER), 1);
     EXPECT_EQ(sheetCaption, QString::fromUtf8("用户参数配置 - gui-gw (127.0.0.2)"));  // names the gateway
     EXPECT_EQ(sheetMode, ConfigurationMode::kUser);
     EXPECT_EQ(sheetUserPassword, "pw");
-    EXPECT_TRUE(state.userPasswordVerified);
 }
 
 TEST_F(ConfigurationButtons, BackgroundButtonReadsTheBackgroundBlock) {
