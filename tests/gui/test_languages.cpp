@@ -21,7 +21,6 @@
 #include <QTabWidget>
 #include <QTableView>
 #include <QStyle>
-#include <QTableWidget>
 #include <QTranslator>
 #include <set>
 
@@ -138,9 +137,10 @@ void ExpectTextsFit(QWidget* root) {
         EXPECT_LE(group->fontMetrics().horizontalAdvance(group->title()) + 16, group->width())
             << "group " << group->title().toStdString();
     }
-    if (auto* table = root->findChild<QTableWidget*>()) {
-        for (int i = 0; i < table->columnCount(); ++i) {
-            const QString heading = table->horizontalHeaderItem(i)->text();
+    for (QTableView* table : root->findChildren<QTableView*>()) {
+        if (!table->isVisibleTo(root) || table->model() == nullptr) continue;
+        for (int i = 0; i < table->model()->columnCount(); ++i) {
+            const QString heading = table->model()->headerData(i, Qt::Horizontal).toString();
             // The heading's text with the style's margin on either side.
             const QHeaderView* header = table->horizontalHeader();
             const int margins =
