@@ -7,6 +7,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 
+#include "widgets/dialog_buttons.h"
 #include "widgets/qt_text.h"
 #include "res/text_ids.h"
 #include "res/version.h"
@@ -19,9 +20,9 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     icon->setPixmap(QApplication::windowIcon().pixmap(32, 32));
     auto* version = new QLabel(Tr(text::kAboutVersion).arg(QString::fromUtf8(kVersion)), this);
     auto* owner = new QLabel(Tr(text::kAboutOwner), this);
-    auto* ok = new QPushButton(Tr(text::kAboutOk), this);
-    ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    // OK at the top right, beside the texts.
+    const ButtonRow buttons = MakeButtonRow(this, {Tr(text::kAboutOk)}, DefaultButton::kFirst, Qt::Vertical);
+    connect(buttons.buttons[0], &QPushButton::clicked, this, &QDialog::accept);
 
     auto* texts = new QVBoxLayout;
     texts->addWidget(version);
@@ -29,7 +30,7 @@ AboutDialog::AboutDialog(QWidget* parent) : QDialog(parent) {
     auto* row = new QHBoxLayout;
     row->addWidget(icon, 0, Qt::AlignTop);
     row->addLayout(texts, 1);
-    row->addWidget(ok, 0, Qt::AlignTop);
+    row->addWidget(buttons.box);
     setLayout(row);
 }
 

@@ -17,13 +17,9 @@ AddressSearchDialog::AddressSearchDialog(QWidget* parent) : QDialog(parent) {
     address_ = new IpAddressEdit(this);
     buttons_ = MakeDialogButtons(this, Tr(text::kSearchAtIpOk), Tr(text::kSearchAtIpCancel));
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(buttons_.accept);
-    buttons->addWidget(buttons_.reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(address_);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons_.box);
     setFixedWidth(300);
 }
 

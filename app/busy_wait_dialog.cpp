@@ -1,11 +1,11 @@
 #include "app/busy_wait_dialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
 
 #include "res/text_ids.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
 
@@ -17,16 +17,13 @@ BusyWaitDialog::BusyWaitDialog(QWidget* parent, const QString& note,
     setObjectName(QStringLiteral("BusyWaitDialog"));
     setWindowTitle(kMessageCaption);
     note_ = new QLabel(note, this);
-    cancel_ = new QPushButton(Tr(text::kBusyWaitCancel), this);
-    cancel_->setDefault(true);
+    const ButtonRow buttons = MakeButtonRow(this, {Tr(text::kBusyWaitCancel)}, DefaultButton::kFirst);
+    cancel_ = buttons.buttons[0];
     connect(cancel_, &QPushButton::clicked, this, &BusyWaitDialog::reject);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(cancel_);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(note_);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.box);
     setMinimumWidth(320);
 }
 

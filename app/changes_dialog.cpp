@@ -1,7 +1,6 @@
 #include "app/changes_dialog.h"
 
 #include <QCheckBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
@@ -72,12 +71,8 @@ ChangesDialog::ChangesDialog(const ConfigurationChanges& changes, QWidget* paren
     // nothing to change Enter writes nothing.
     buttons_ = MakeDialogButtons(
         this, Tr(nothingChanges ? text::kWriteAnyway : text::kChangesWrite),
-        Tr(text::kChangesCancel), nothingChanges ? DefaultButton::kReject : DefaultButton::kAccept);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(buttons_.accept);
-    buttons->addWidget(buttons_.reject);
-    layout->addLayout(buttons);
+        Tr(text::kChangesCancel), nothingChanges ? DefaultButton::kSecond : DefaultButton::kFirst);
+    layout->addWidget(buttons_.box);
     if (!nothingChanges) resize(680, 360);
 }
 

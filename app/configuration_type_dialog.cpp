@@ -25,21 +25,19 @@ ConfigurationTypeDialog::ConfigurationTypeDialog(QWidget* parent) : QDialog(pare
     auto* row = new QHBoxLayout;
     row->addWidget(label);
     row->addWidget(combo_, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(buttons_.accept);
-    buttons->addWidget(buttons_.reject);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(row);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons_.box);
 }
 
-int ConfigurationTypeDialog::type() const { return combo_->currentIndex() == 1 ? 1 : 0; }
+ConfigurationMode ConfigurationTypeDialog::type() const {
+    return combo_->currentIndex() == 1 ? ConfigurationMode::kBackground : ConfigurationMode::kUser;
+}
 
 std::optional<ConfigurationMode> QtUserInterface::ChooseConfigurationType() {
     ConfigurationTypeDialog dialog(DialogOwner());
     if (ExecWindowModal(dialog) != QDialog::Accepted) return std::nullopt;
-    return FromModelMode(dialog.type());
+    return dialog.type();
 }
 
 }  // namespace kvr

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include "flow/configuration_mode.h"
 #include "widgets/dialog_buttons.h"
 
 class QComboBox;
@@ -16,8 +17,8 @@ class ConfigurationTypeDialog : public QDialog {
 public:
     explicit ConfigurationTypeDialog(QWidget* parent = nullptr);
 
-    // 0 user configuration, 1 background configuration.
-    int type() const;
+    // The type chosen in the combo box.
+    ConfigurationMode type() const;
     QComboBox* typeCombo() const { return combo_; }
     QPushButton* okButton() const { return buttons_.accept; }
     QPushButton* cancelButton() const { return buttons_.reject; }

@@ -1,6 +1,5 @@
 #include "app/password_dialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -41,14 +40,10 @@ PasswordDialog::PasswordDialog(Attempt attempt, QWidget* parent)
     buttons_ = MakeDialogButtons(this, Tr(text::kPasswordConfirm), Tr(text::kPasswordCancel));
     buttons_.reject->setAutoDefault(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(buttons_.accept);
-    buttons->addWidget(buttons_.reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(prompt_);
     layout->addWidget(edit_);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons_.box);
     edit_->setFocus();
 }
 

@@ -1,6 +1,5 @@
 #include "app/remote_reset_dialog.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -17,17 +16,13 @@ RemoteResetDialog::RemoteResetDialog(QWidget* parent) : QDialog(parent) {
     question_ = new QLabel(Tr(text::kResetQuestion), this);
     // Cancel is the default button: Enter cancels the reset.
     buttons_ = MakeDialogButtons(this, Tr(text::kResetOk), Tr(text::kResetCancel),
-                                 DefaultButton::kReject);
+                                 DefaultButton::kSecond);
     buttons_.accept->setAutoDefault(false);
     buttons_.reject->setAutoDefault(false);
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(buttons_.accept);
-    buttons->addWidget(buttons_.reject);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(question_);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons_.box);
     buttons_.reject->setFocus();
 }
 

@@ -25,14 +25,10 @@ SaveChangesDialog::SaveChangesDialog(QWidget* parent) : QDialog(parent) {
     auto* message = new QHBoxLayout;
     message->addWidget(icon, 0, Qt::AlignTop);
     message->addWidget(question, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    buttons->addWidget(buttons_.accept);
-    buttons->addWidget(buttons_.reject);
-    buttons->addStretch(1);
+    buttons_.box->setCenterButtons(true);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(message);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons_.box);
     buttons_.accept->setFocus();
 }
 

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <iterator>
 
 #include "widgets/message_box.h"
 #include "widgets/qt_text.h"
@@ -13,39 +14,49 @@
 #include "res/text_ids.h"
 
 namespace kvr {
+namespace {
+
+// The radio buttons from the top: each one's choice and text.
+struct Choice {
+    SaveOrDownload choice;
+    TextId text;
+};
+constexpr Choice kChoices[] = {
+    {SaveOrDownload::kSave, text::kSaveChoice},
+    {SaveOrDownload::kDownload, text::kDownloadChoice},
+    {SaveOrDownload::kDownloadAndSave, text::kDownloadAndSaveChoice},
+};
+
+}  // namespace
 
 SaveOrDownloadDialog::SaveOrDownloadDialog(bool downloadAllowed, QWidget* parent) : QDialog(parent) {
     setObjectName(QStringLiteral("SaveOrDownloadDialog"));
     setWindowTitle(kMessageCaption);
-    // The choices, in the order of choice().
-    const QString texts[] = {Tr(text::kSaveChoice), Tr(text::kDownloadChoice),
-                             Tr(text::kDownloadAndSaveChoice)};
-
     group_ = new QButtonGroup(this);
     auto* choices = new QVBoxLayout;
-    for (int index = 0; index < 3; ++index) {
-        auto* radio = new QRadioButton(texts[index], this);
-        radio->setEnabled(index == 0 || downloadAllowed);
-        group_->addButton(radio, index);
+    for (std::size_t index = 0; index < std::size(kChoices); ++index) {
+        const Choice& choice = kChoices[index];
+        auto* radio = new QRadioButton(Tr(choice.text), this);
+        radio->setEnabled(choice.choice == SaveOrDownload::kSave || downloadAllowed);
+        group_->addButton(radio, static_cast<int>(index));
         choices->addWidget(radio);
-        radios_[static_cast<std::size_t>(index)] = radio;
+        radios_[index] = radio;
     }
     target_ = new QLabel(this);
     target_->setObjectName(QStringLiteral("downloadTarget"));
     target_->hide();
     choices->addWidget(target_);
-    group_->button(choice_)->setChecked(true);
-    connect(group_, &QButtonGroup::idClicked, this, [this](int id) { choice_ = id; });
+    radios_[0]->setChecked(true);
+    connect(group_, &QButtonGroup::idClicked, this,
+            [this](int id) { choice_ = kChoices[static_cast<std::size_t>(id)].choice; });
 
-    buttons_ = MakeDialogButtons(this, Tr(text::kSaveOrDownloadOk), Tr(text::kSaveOrDownloadCancel));
+    // OK over Cancel, in a column beside the choices.
+    buttons_ = MakeDialogButtons(this, Tr(text::kSaveOrDownloadOk), Tr(text::kSaveOrDownloadCancel),
+                                 DefaultButton::kFirst, Qt::Vertical);
 
-    auto* buttons = new QVBoxLayout;
-    buttons->addWidget(buttons_.accept);
-    buttons->addWidget(buttons_.reject);
-    buttons->addStretch(1);
     auto* layout = new QHBoxLayout(this);
     layout->addLayout(choices, 1);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons_.box);
 }
 
 void SaveOrDownloadDialog::ShowDownloadTarget(const QString& gateway) {
@@ -58,15 +69,7 @@ std::optional<SaveOrDownload> QtUserInterface::ChooseSaveOrDownload(
     SaveOrDownloadDialog dialog(downloadTarget.has_value(), DialogOwner());
     dialog.ShowDownloadTarget(downloadTarget ? FromGbk(TargetText(*downloadTarget)) : QString());
     if (ExecWindowModal(dialog) != QDialog::Accepted) return std::nullopt;
-    switch (dialog.choice()) {
-        case 0:
-            return SaveOrDownload::kSave;
-        case 1:
-            return SaveOrDownload::kDownload;
-        case 2:
-            return SaveOrDownload::kDownloadAndSave;
-    }
-    return std::nullopt;
+    return dialog.choice();
 }
 
 }  // namespace kvr

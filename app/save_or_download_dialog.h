@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <array>
 
+#include "flow/user_interface.h"
 #include "widgets/dialog_buttons.h"
 
 class QButtonGroup;
@@ -20,9 +21,8 @@ class SaveOrDownloadDialog : public QDialog {
 public:
     explicit SaveOrDownloadDialog(bool downloadAllowed, QWidget* parent = nullptr);
 
-    // 0 save, 1 download, 2 download and save; set as soon as a radio button
-    // is clicked.
-    int choice() const { return choice_; }
+    // The choice of the radio button clicked last ("保存" until one is).
+    SaveOrDownload choice() const { return choice_; }
 
     QRadioButton* saveRadio() const { return radios_[0]; }
     QRadioButton* downloadRadio() const { return radios_[1]; }
@@ -35,9 +35,9 @@ public:
     void ShowDownloadTarget(const QString& gateway);
 
 private:
-    int choice_ = 0;
+    SaveOrDownload choice_ = SaveOrDownload::kSave;
     QButtonGroup* group_ = nullptr;
-    std::array<QRadioButton*, 3> radios_{};  // in the order of choice()
+    std::array<QRadioButton*, 3> radios_{};  // in the order of kChoices
     DialogButtons buttons_;
     QLabel* target_ = nullptr;
 };

@@ -1,12 +1,12 @@
 #include "editor/configuration_sheet.h"
 
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "flow/end_of_editing.h"
+#include "widgets/dialog_buttons.h"
 #include "widgets/help.h"
 #include "widgets/qt_text.h"
 #include "editor/ethernet_page.h"
@@ -16,19 +16,6 @@
 #include "res/text_ids.h"
 
 namespace kvr {
-
-namespace {
-
-QPushButton* AddButton(QWidget* sheet, QHBoxLayout* row, TextId text) {
-    auto* button = new QPushButton(Tr(text), sheet);
-    row->addWidget(button);
-    // Enter must never press a button of the sheet.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
-}
-
-}  // namespace
 
 ConfigurationSheet::ConfigurationSheet(AppState& state, EditSession& session,
                                        std::optional<GatewayTarget> downloadTarget,
@@ -54,18 +41,20 @@ ConfigurationSheet::ConfigurationSheet(AppState& state, EditSession& session,
     }
     for (SheetPage* page : pages_) tabs_->addTab(page, page->title());
 
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch(1);
-    okButton_ = AddButton(this, buttons, text::kSheetOk);
-    cancelButton_ = AddButton(this, buttons, text::kSheetCancel);
-    helpButton_ = AddButton(this, buttons, text::kSheetHelp);
+    // Enter must never press a button of the sheet: the sheet handles it
+    // (keyPressEvent).
+    const ButtonRow buttons = MakeButtonRow(
+        this, {Tr(text::kSheetOk), Tr(text::kSheetCancel), Tr(text::kSheetHelp)}, DefaultButton::kNone);
+    okButton_ = buttons.buttons[0];
+    cancelButton_ = buttons.buttons[1];
+    helpButton_ = buttons.buttons[2];
     connect(okButton_, &QPushButton::clicked, this, &ConfigurationSheet::OnOk);
     connect(cancelButton_, &QPushButton::clicked, this, &ConfigurationSheet::reject);
     connect(helpButton_, &QPushButton::clicked, this, &ConfigurationSheet::OnHelp);
 
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(tabs_);
-    layout->addLayout(buttons);
+    layout->addWidget(buttons.box);
 
     // The Ethernet page is the start page.
     current_ = 0;

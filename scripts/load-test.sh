@@ -53,7 +53,7 @@ while [ "$run" -le "$runs" ]; do
         else
             run_failed=1
             names=$(sed -n 's/^[[:space:]]*[0-9]* - \([^ ]*\) .*/\1/p' "$log" | tr '\n' ' ')
-            cases=$(sed -n 's/^\[  FAILED  \] \([A-Za-z0-9_./]*\).*/\1/p' "$log" | sort -u | tr '\n' ' ')
+            cases=$(sed -n 's/^\[  FAILED  \] \([A-Za-z0-9_/]*\.[A-Za-z0-9_./]*\).*/\1/p' "$log" | sort -u | tr '\n' ' ')
             line="$line $label FAILED ($(($(date +%s) - start)) s: ${names:-see $log}${cases:+[$cases]})"
             failed_tests="$failed_tests $names"
         fi

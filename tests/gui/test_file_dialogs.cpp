@@ -39,7 +39,7 @@ TEST_F(FileDialogsTest, SaveOrDownloadOffersSaveOnlyUntilARowWasClicked) {
     for (const bool allowed : {false, true}) {
         SaveOrDownloadDialog dialog(allowed);
         EXPECT_EQ(dialog.windowTitle(), "KVR-508");
-        EXPECT_EQ(dialog.choice(), 0);
+        EXPECT_EQ(dialog.choice(), SaveOrDownload::kSave);
         EXPECT_TRUE(dialog.saveRadio()->isChecked());
         EXPECT_TRUE(dialog.saveRadio()->isEnabled());
         EXPECT_EQ(dialog.downloadRadio()->isEnabled(), allowed);

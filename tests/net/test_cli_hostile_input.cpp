@@ -238,21 +238,14 @@ TEST_F(CliHostileInput, AReplyFromAnotherSourceIsNoAnswerToTheSearch) {
 TEST_F(CliHostileInput, ListenSaysWhenGatewaysBeyondTheTableAreIgnored) {
     constexpr std::uint16_t kPort = 16813;
     constexpr std::uint32_t kGateways = 65535 + 50;
-    std::jthread sender([] {
-        // Sends only once the listener holds its port (a slow start under a
-        // sanitizer would lose the first reports otherwise): until then the
-        // port can still be bound here.
-        const auto deadline = std::chrono::steady_clock::now() + 20s;
-        while (std::chrono::steady_clock::now() < deadline) {
-            net::Socket probe = net::Socket::Udp();
-            if (!probe.Bind({net::kAnyAddress, kPort})) break;
-            probe.Close();
-            std::this_thread::sleep_for(20ms);
-        }
+    // Sends the reports of every gateway again and again until the listener
+    // has ended: whatever a slow start (a sanitizer, a busy machine) misses
+    // comes again. A probe that bound the port to see whether the listener
+    // holds it could take the port from the listener itself.
+    std::jthread sender([](std::stop_token stop) {
         net::Socket socket = net::Socket::Udp();
-        // Twice over, paced: a report lost in a burst comes again.
-        for (int pass = 0; pass < 2; ++pass) {
-            for (std::uint32_t n = 0; n < kGateways; ++n) {
+        while (!stop.stop_requested()) {
+            for (std::uint32_t n = 0; n < kGateways && !stop.stop_requested(); ++n) {
                 socket.SendTo(report::testing::MakeReport(report::testing::MacOf(n), {10, 0, 0, 1}, "GW"),
                               {net::kLoopbackAddress, kPort});
                 // Paced so that a listener slowed down by a sanitizer keeps up.
