@@ -18,6 +18,7 @@
 #include "app/interface_language.h"
 #include "app/user_settings.h"
 #include "flow/device_selection.h"
+#include "model/gateway_record_text.h"
 #include "widgets/list_columns.h"
 #include "widgets/user_column_widths.h"
 #include "widgets/qt_text.h"
@@ -204,21 +205,18 @@ void MainWindow::FillDeviceList() {
     list_->clearContents();
     list_->setRowCount(static_cast<int>(state_.devices.size()));
     int row = 0;
-    for (const auto& device : state_.devices) {
-        const std::string* texts[] = {&device->m_strNo,   &device->m_strName,
-                                      &device->m_strModel, &device->m_strIP,
-                                      &device->m_strMAC,  &device->m_strFirmware,
-                                      &device->m_strUserPwd};
-        for (int column = 0; column < static_cast<int>(std::size(texts)); ++column) {
-            auto* item = new QTableWidgetItem(FromGbk(*texts[column]));
+    for (const GatewayRecord& device : state_.devices) {
+        const auto texts = DeviceRowTexts(device);
+        for (int column = 0; column < static_cast<int>(texts.size()); ++column) {
+            auto* item = new QTableWidgetItem(FromGbk(texts[static_cast<std::size_t>(column)]));
             item->setTextAlignment(Qt::AlignCenter);
             list_->setItem(row, column, item);
         }
         // The adapter cell says when the gateway's address is outside the
         // adapter's subnet: reading it will fail until one of them changes.
-        auto* adapter = new QTableWidgetItem(FromGbk(AdapterCellText(*device)));
+        auto* adapter = new QTableWidgetItem(FromGbk(AdapterCellText(device)));
         adapter->setTextAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        if (device->m_bOutsideAdapterSubnet) {
+        if (device.outsideAdapterSubnet) {
             adapter->setForeground(Qt::darkRed);
             adapter->setToolTip(adapter->text());
         }

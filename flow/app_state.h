@@ -9,7 +9,7 @@
 
 #include "flow/configuration_mode.h"
 #include "model/configuration.h"
-#include "model/equipment.h"
+#include "model/gateway_record.h"
 #include "model/file_labels.h"
 #include "protocol/frame_trace.h"
 #include "protocol/tcp_exchange.h"
@@ -60,7 +60,7 @@ struct AppState {
         return *configuration;
     }
     // The record of the selected row, or null.
-    const CEquipment* SelectedDevice() const { return DeviceAt(devices, selectedDevice); }
+    const GatewayRecord* SelectedDevice() const { return RecordAt(devices, selectedDevice); }
 };
 
 }  // namespace kvr

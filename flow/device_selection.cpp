@@ -1,20 +1,20 @@
 #include "flow/device_selection.h"
 
-#include "flow/gateway_facts.h"
+#include "flow/gateway_target.h"
 
 namespace kvr {
 
 RowClick ClickDeviceRow(AppState& state, int row) {
-    const CEquipment* device = DeviceAt(state.devices, row);
+    const GatewayRecord* device = RecordAt(state.devices, row);
     if (device == nullptr) return RowClick::kNothing;
     if (IsOtherDevice(*device)) return RowClick::kUnsupported;
     state.selectedDevice = row;
     state.downloadTarget = row;
     state.saveSource = row;
-    const GatewayFacts facts = FactsOf(*device);
-    state.userPasswordVerified = facts.userPasswordNeeded;
-    state.backgroundPasswordVerified = facts.backgroundPasswordNeeded;
-    state.selectedAddress = facts.address;
+    const GatewayTarget target = TargetOf(*device);
+    state.userPasswordVerified = target.userProtected;
+    state.backgroundPasswordVerified = target.backgroundProtected;
+    state.selectedAddress = target.address;
     return RowClick::kSelected;
 }
 

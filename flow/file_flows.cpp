@@ -1,7 +1,6 @@
 #include "flow/file_flows.h"
 
 #include "flow/configuration_files.h"
-#include "flow/gateway_facts.h"
 #include "flow/gateway_flows.h"
 #include "model/inf_writer.h"
 #include "res/text_ids.h"
@@ -28,8 +27,8 @@ void CreateNewConfiguration(AppState& state, UserInterface& ui) {
 }
 
 void OpenFileForEditing(AppState& state, UserInterface& ui) {
-    const CEquipment* selected = state.SelectedDevice();
-    if (selected != nullptr && ForbidsOpeningFiles(*selected)) {
+    const GatewayRecord* selected = state.SelectedDevice();
+    if (selected != nullptr && !selected->remoteAllowed) {
         ui.ShowMessage(text::kRemoteForbiddenMessage);
         return;
     }
@@ -69,8 +68,10 @@ bool SaveWorkingConfiguration(AppState& state, UserInterface& ui) {
     const int mode = ToModelMode(state.configMode);
     const InfHeader header{
         mode,
-        InfFirmware(state.devices, state.selectedDevice, configuration),
-        InfNetworkName(state.devices, mode, state.selectedDevice, state.saveSource, configuration),
+        InfFirmware(state.SelectedDevice(), configuration),
+        InfNetworkName(
+            NetworkNameSource(state.devices, mode, state.selectedDevice, state.saveSource),
+            configuration),
     };
     const OperationOutcome saved =
         SaveConfigurationFile(*path, configuration, header, state.fileLabels);

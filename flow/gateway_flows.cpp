@@ -1,7 +1,7 @@
 #include "flow/gateway_flows.h"
 
 #include "flow/file_flows.h"
-#include "flow/gateway_facts.h"
+#include "flow/gateway_target.h"
 #include "flow/password_prompt.h"
 #include "flow/read_configuration.h"
 #include "flow/reset_gateway.h"
@@ -18,16 +18,16 @@ bool WasReadFromGateway(const AppState& state) {
 }
 
 bool ReadSelectedGateway(AppState& state, UserInterface& ui, ConfigurationMode mode) {
-    const CEquipment* device = state.SelectedDevice();
+    const GatewayRecord* device = state.SelectedDevice();
     if (device == nullptr) return false;
-    // The record's facts, taken before any dialog runs.
-    const GatewayFacts gateway = FactsOf(*device);
+    // The target, taken from the record before any dialog runs.
+    const GatewayTarget gateway = TargetOf(*device);
 
     state.EnsureConfiguration();
     state.configMode = mode;
 
     net::Socket connection;
-    if (gateway.PasswordNeeded(mode)) {
+    if (gateway.Protects(mode)) {
         std::optional<net::Socket> accepted =
             PromptForPassword(state, ui, state.selectedAddress, mode);
         if (!accepted) return false;
@@ -100,13 +100,13 @@ bool DownloadWorkingConfiguration(AppState& state, UserInterface& ui) {
 }
 
 ResetResult OfferRemoteReset(AppState& state, UserInterface& ui) {
-    const CEquipment* device = state.SelectedDevice();
+    const GatewayRecord* device = state.SelectedDevice();
     if (device == nullptr) return ResetResult::kNotSent;
-    if (ForbidsRemoteReset(*device)) {
+    if (!device->remoteAllowed) {
         ui.ShowMessage(text::kRemoteForbiddenReset);
         return ResetResult::kNotSent;
     }
-    const std::string address = device->m_strIP;
+    const std::string address = device->address;
     if (!ui.ConfirmRemoteReset()) return ResetResult::kNotSent;
     if (state.SelectedDevice() == nullptr) return ResetResult::kNotSent;
 

@@ -1,16 +1,15 @@
 #include "flow/sheet_caption.h"
 
 #include "flow/gateway_flows.h"
+#include "flow/gateway_target.h"
 
 namespace kvr {
 namespace {
 
 // "名称 (address)" for |device| when it is at |address|, else the address.
-std::string GatewayText(const CEquipment* device, const std::string& address) {
-    if (device == nullptr || device->m_strIP != address || device->m_strName.empty()) {
-        return address;
-    }
-    return device->m_strName + " (" + address + ")";
+std::string GatewayText(const GatewayRecord* device, const std::string& address) {
+    if (device == nullptr || device->address != address) return address;
+    return TargetText(TargetOf(*device));
 }
 
 }  // namespace
@@ -22,7 +21,7 @@ std::string SheetCaption(const AppState& state) {
 
 std::string DownloadTargetText(const AppState& state) {
     if (state.selectedAddress.empty()) return {};
-    return GatewayText(DeviceAt(state.devices, state.downloadTarget), state.selectedAddress);
+    return GatewayText(RecordAt(state.devices, state.downloadTarget), state.selectedAddress);
 }
 
 }  // namespace kvr

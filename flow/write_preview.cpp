@@ -2,7 +2,7 @@
 
 #include "flow/authenticate.h"
 #include "flow/configuration_changes.h"
-#include "flow/gateway_facts.h"
+#include "flow/gateway_target.h"
 #include "flow/password_prompt.h"
 #include "flow/read_configuration.h"
 #include "res/text_ids.h"
@@ -14,18 +14,17 @@ namespace {
 // device list still has one at that address, else what the working
 // configuration tells (a model the write accepts). The password flags are
 // not taken from here: the download follows the state's verified flags.
-GatewayFacts TargetFacts(const AppState& state) {
-    if (const CEquipment* selected = state.SelectedDevice();
-        selected != nullptr && selected->m_strIP == state.selectedAddress) {
-        return FactsOf(*selected);
+GatewayTarget ReadTarget(const AppState& state) {
+    if (const GatewayRecord* selected = state.SelectedDevice();
+        selected != nullptr && selected->address == state.selectedAddress) {
+        return TargetOf(*selected);
     }
-    for (const auto& record : state.devices) {
-        if (record && record->m_strIP == state.selectedAddress) return FactsOf(*record);
+    for (const GatewayRecord& record : state.devices) {
+        if (record.address == state.selectedAddress) return TargetOf(record);
     }
-    GatewayFacts facts;
-    facts.address = state.selectedAddress;
-    facts.model = std::string(kProductName);
-    return facts;
+    GatewayTarget target;
+    target.address = state.selectedAddress;
+    return target;
 }
 
 }  // namespace
@@ -59,7 +58,7 @@ PreviewDecision PreviewWrite(AppState& state, UserInterface& ui, bool passwordSt
 
     ReadResult read;
     if (failure.ok()) {
-        const GatewayFacts gateway = TargetFacts(state);
+        const GatewayTarget gateway = ReadTarget(state);
         ui.RunBlocking(
             [&] {
                 read = ReadConfiguration(gateway, mode, state.exchangeSettings,

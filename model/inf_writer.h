@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/configuration.h"
-#include "model/equipment.h"
+#include "model/gateway_record.h"
 #include "model/file_labels.h"
 
 namespace kvr {
@@ -27,15 +27,20 @@ struct InfHeader {
 std::string WriteInf(const CConfiguration& configuration, const InfHeader& header,
                      const FileLabels& labels);
 
-// The firmware version written: the selected gateway's, when a row of the
-// device list is selected; otherwise the configuration's own.
-std::string InfFirmware(const DeviceList& devices, int selectedDevice,
-                        const CConfiguration& configuration);
+// The firmware version written: that of |selected|, the record of the
+// selected row of the device list, when there is one; otherwise the
+// configuration's own.
+std::string InfFirmware(const GatewayRecord* selected, const CConfiguration& configuration);
 
-// The network name written: the name of the gateway at the save source
-// (background mode) or at the selected device (user mode) when that index is
-// in the list; otherwise the configuration's name, or "Modbus_TCP" when empty.
-std::string InfNetworkName(const DeviceList& devices, int mode, int selectedDevice,
-                           int saveSource, const CConfiguration& configuration);
+// The record a file of |mode| takes its network name from: the save source's
+// row in background mode, the selected row in user mode; null for another
+// mode or a row that is not in |devices|.
+const GatewayRecord* NetworkNameSource(const DeviceList& devices, int mode, int selectedDevice,
+                                       int saveSource);
+
+// The network name written: the name of |source| (see NetworkNameSource), as
+// the device list shows it, when there is one; otherwise the configuration's
+// name, or "Modbus_TCP" when empty.
+std::string InfNetworkName(const GatewayRecord* source, const CConfiguration& configuration);
 
 }  // namespace kvr

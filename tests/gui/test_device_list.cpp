@@ -39,17 +39,22 @@ class DeviceListTest : public ::testing::Test {
 protected:
     DeviceListTest() {
         // Rows 0 and 1 are gateways, row 2 another model.
-        AddDevice(" 1", "KVR-640Slim", "127.0.0.2", "有");
-        AddDevice(" 2", "KVR-640Slim", "127.0.0.3", "无");
-        AddDevice(" 3", "其它设备", "127.0.0.4", "无");
+        AddDevice(1, kModelCodeKvr640Slim, "127.0.0.2", true);
+        AddDevice(2, kModelCodeKvr640Slim, "127.0.0.3", false);
+        AddDevice(3, kOtherModel, "127.0.0.4", false);
         window.FillDeviceList();
         window.show();
         ActivateWindow(&window);
     }
-    void AddDevice(const char* no, const char* model, const char* ip, const char* userPwd) {
-        state.devices.push_back(std::make_unique<CEquipment>(
-            no, "gw", Utf8ToGbk(model), ip, "00-1c-50-de-00-02", "1.0", Utf8ToGbk(userPwd),
-            Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    static constexpr std::uint32_t kOtherModel = 0x012345;
+    void AddDevice(int position, std::uint32_t modelCode, const char* ip, bool userPassword) {
+        state.devices.push_back({.position = position,
+                                 .modelCode = modelCode,
+                                 .name = "gw",
+                                 .address = ip,
+                                 .mac = {0x00, 0x1c, 0x50, 0xde, 0x00, 0x02},
+                                 .firmwareMajor = 1,
+                                 .userPassword = userPassword});
     }
     QTableWidget* list() { return window.deviceList(); }
     QPoint RowCentre(int row) { return list()->visualRect(list()->model()->index(row, 1)).center(); }
@@ -141,10 +146,16 @@ TEST_F(DeviceListTest, TabLeavesTheListForTheButtons) {
 TEST_F(DeviceListTest, ColumnsFitTheirContentsAndTheLastTakesTheRest) {
     // Long texts in every column, then a fresh list.
     state.devices.clear();
-    state.devices.push_back(std::make_unique<CEquipment>(
-        "123", Utf8ToGbk("一个很长很长的网关名称"), Utf8ToGbk("KVR-640Slim-Extended"),
-        "203.0.113.254", "00-1c-50-de-00-02", "12.34.56", Utf8ToGbk("有"), Utf8ToGbk("无"),
-        Utf8ToGbk("允许远程配置")));
+    state.devices.push_back({.position = 123,
+                             .name = Utf8ToGbk("一个很长很长的网关名称"),
+                             .address = "203.0.113.254",
+                             .mac = {0x00, 0x1c, 0x50, 0xde, 0x00, 0x02},
+                             .firmwareMajor = 65535,
+                             .firmwareMinor = 65535,
+                             .userPassword = true,
+                             .adapter = "enp0s31f6",
+                             .adapterAddress = "203.0.113.1",
+                             .outsideAdapterSubnet = true});
     window.FillDeviceList();
     for (int column = 0; column < list()->columnCount(); ++column) {
         EXPECT_FALSE(CellTextIsClipped(*list(), 0, column)) << column;

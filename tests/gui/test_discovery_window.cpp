@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "app/address_search_dialog.h"
+#include "model/gateway_record_text.h"
 #include "widgets/ip_address_edit.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
@@ -111,7 +112,7 @@ TEST_F(DiscoveryWindowTest, ProgressStandsAtSixtyForAGatewayAnsweringTheThirdReq
     EXPECT_EQ(wait.exec(), SearchProgressDialog::kSearchOver);
     EXPECT_EQ(wait.progressBar()->value(), 60);
     ASSERT_EQ(search.devices().size(), 1u);
-    EXPECT_EQ(search.devices()[0]->m_strNo, " 1");
+    EXPECT_EQ(NumberText(search.devices()[0]), " 1");
 }
 
 TEST_F(DiscoveryWindowTest, EscapeEndsTheSearchEarly) {
@@ -160,7 +161,7 @@ TEST_F(DiscoveryWindowTest, SearchAtAddressWithoutAnswerOrCancelled) {
     GatewayConfig mute = Gateway(2);
     mute.answerDiscovery = false;
     Simulator simulator({mute});
-    state.devices.push_back(std::make_unique<CEquipment>());
+    state.devices.push_back(GatewayRecord{});
     window.FillDeviceList();
 
     OnNextDialog<AddressSearchDialog>([](AddressSearchDialog* prompt) { prompt->reject(); });

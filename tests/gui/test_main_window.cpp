@@ -22,10 +22,15 @@ namespace {
 
 class MainWindowTest : public ::testing::Test {
 protected:
-    void AddDevice(const char* no, const char* model, const char* ip, const char* userPwd) {
-        state.devices.push_back(std::make_unique<CEquipment>(
-            no, "gw", Utf8ToGbk(model), ip, "00-11-22-33-44-55", "1.0", Utf8ToGbk(userPwd),
-            Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    static constexpr std::uint32_t kOtherModel = 0x012345;
+    void AddDevice(int position, std::uint32_t modelCode, const char* ip, bool userPassword) {
+        state.devices.push_back({.position = position,
+                                 .modelCode = modelCode,
+                                 .name = "gw",
+                                 .address = ip,
+                                 .mac = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55},
+                                 .firmwareMajor = 1,
+                                 .userPassword = userPassword});
     }
     // The buttons that need a selected gateway, each enabled as |enabled|.
     void ExpectConfigurationButtons(bool enabled) {
@@ -87,8 +92,8 @@ TEST_F(MainWindowTest, ButtonsHaveTheirTextsAndInitialStates) {
 }
 
 TEST_F(MainWindowTest, RowClicksFollowTheSelectionRules) {
-    AddDevice(" 1", "KVR-640Slim", "127.0.0.2", "有");
-    AddDevice(" 2", "其它设备", "127.0.0.3", "无");
+    AddDevice(1, kModelCodeKvr640Slim, "127.0.0.2", true);
+    AddDevice(2, kOtherModel, "127.0.0.3", false);
     window.FillDeviceList();
     QTableWidget* list = window.deviceList();
     ASSERT_EQ(list->rowCount(), 2);

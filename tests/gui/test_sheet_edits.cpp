@@ -147,9 +147,12 @@ TEST_F(SheetEditTest, ASaveAtCancelThatWroteNothingKeepsTheEdits) {
 }
 
 TEST_F(SheetEditTest, CaptionNamesTheGatewayOrTheFile) {
-    state.devices.push_back(std::make_unique<CEquipment>(
-        " 1", Utf8ToGbk("演示网关"), "KVR-640Slim", "127.0.0.3", "00-1c-50-de-00-03", "1.2",
-        Utf8ToGbk("有"), Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    state.devices.push_back({.name = Utf8ToGbk("演示网关"),
+                             .address = "127.0.0.3",
+                             .mac = {0x00, 0x1c, 0x50, 0xde, 0x00, 0x03},
+                             .firmwareMajor = 1,
+                             .firmwareMinor = 2,
+                             .userPassword = true});
     struct Case {
         TextId caption;       // kNoMessage: a file name
         ConfigurationMode mode;

@@ -223,9 +223,12 @@ TEST(BusyWait, CancelledReadLeavesTheWindowAsItWas) {
     QtUserInterface ui(state);
     ui.SetCancelOfferDelay(100ms);
     MainWindow window(state, ui);
-    state.devices.push_back(std::make_unique<CEquipment>(
-        "1", "gui-gw", "KVR-640Slim", "127.0.0.2", "00-1C-50-00-00-02", "1.2", Utf8ToGbk("无"),
-        Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+    state.devices.push_back({.foundAtAddress = true,
+                             .name = "gui-gw",
+                             .address = "127.0.0.2",
+                             .mac = {0x00, 0x1C, 0x50, 0x00, 0x00, 0x02},
+                             .firmwareMajor = 1,
+                             .firmwareMinor = 2});
     window.FillDeviceList();
     window.OnRowClicked(0);
     bool sheetOpened = false;
@@ -258,9 +261,13 @@ protected:
         gateway.userPassword = "pw";
         simulator = std::make_unique<sim::Simulator>(std::vector<sim::GatewayConfig>{gateway});
         ASSERT_TRUE(simulator->WaitReady()) << simulator->error();
-        state.devices.push_back(std::make_unique<CEquipment>(
-            "1", "gui-gw", "KVR-640Slim", "127.0.0.2", "00-1C-50-00-00-02", "1.2",
-            Utf8ToGbk("有"), Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+        state.devices.push_back({.foundAtAddress = true,
+                                 .name = "gui-gw",
+                                 .address = "127.0.0.2",
+                                 .mac = {0x00, 0x1C, 0x50, 0x00, 0x00, 0x02},
+                                 .firmwareMajor = 1,
+                                 .firmwareMinor = 2,
+                                 .userPassword = true});
         window.FillDeviceList();
         window.OnRowClicked(0);
         // The sheet follows a successful read: note what it shows, then cancel it.

@@ -95,9 +95,12 @@ TEST(SaveOrDownloadChoice, NamesTheGatewayTheDownloadWritesTo) {
     for (const Case& k : cases) {
         SCOPED_TRACE(k.what);
         AppState state;
-        state.devices.push_back(std::make_unique<CEquipment>(
-            "1", k.name, "KVR-640Slim", "127.0.0.2", "00-1C-50-00-00-02", "1.2", Utf8ToGbk("无"),
-            Utf8ToGbk("无"), Utf8ToGbk("允许远程配置")));
+        state.devices.push_back({.foundAtAddress = true,
+                                 .name = k.name,
+                                 .address = "127.0.0.2",
+                                 .mac = {0x00, 0x1C, 0x50, 0x00, 0x00, 0x02},
+                                 .firmwareMajor = 1,
+                                 .firmwareMinor = 2});
         state.downloadTarget = 0;
         state.selectedAddress = k.address;
         QtUserInterface ui(state);

@@ -14,6 +14,7 @@
 #include "flow/end_of_editing.h"
 #include "flow/file_flows.h"
 #include "flow/gateway_flows.h"
+#include "flow/gateway_target.h"
 #include "flow/read_configuration.h"
 #include "flow/reset_gateway.h"
 #include "flow/write_configuration.h"
@@ -52,7 +53,6 @@ struct Row {
     bool userPassword = false;
     bool backgroundPassword = false;
     bool remoteForbidden = false;
-    std::string model = "KVR-640Slim";
 };
 
 class TcpOperations : public ::testing::Test {
@@ -67,13 +67,16 @@ protected:
         Select(row);
     }
     void Select(const Row& row) {
-        const std::string yes = Text(text::kPasswordYes);
-        const std::string no = Text(text::kPasswordNo);
         state.devices.clear();
-        state.devices.push_back(std::make_unique<CEquipment>(
-            "1", "Modbus_TCP", row.model, kGatewayIp, "00-1C-50-00-00-02", "V1.2",
-            row.userPassword ? yes : no, row.backgroundPassword ? yes : no,
-            Text(row.remoteForbidden ? text::kRemoteForbidden : text::kRemoteAllowed)));
+        state.devices.push_back({.foundAtAddress = true,
+                                 .name = "Modbus_TCP",
+                                 .address = kGatewayIp,
+                                 .mac = {0x00, 0x1C, 0x50, 0x00, 0x00, 0x02},
+                                 .firmwareMajor = 1,
+                                 .firmwareMinor = 23,
+                                 .userPassword = row.userPassword,
+                                 .backgroundPassword = row.backgroundPassword,
+                                 .remoteAllowed = !row.remoteForbidden});
         ASSERT_EQ(ClickDeviceRow(state, 0), RowClick::kSelected);
     }
     sim::Gateway& gateway() { return simulator_->gateway(0); }
@@ -125,7 +128,7 @@ TEST_F(TcpOperations, ReadWithoutPasswordInBothModes) {
         EXPECT_EQ(state.configMode, mode);
         ASSERT_TRUE(state.configuration);
         const CConfiguration& c = *state.configuration;
-        EXPECT_EQ(c.m_nModelCode, kModelCodeKvr640Slim);
+        EXPECT_EQ(c.m_nModelCode, static_cast<int>(kModelCodeKvr640Slim));
         EXPECT_EQ(c.m_ethernet.m_nIPMode, 0);
         EXPECT_EQ(c.m_ethernet.m_strIP, "192.168.0.2");
         EXPECT_EQ(c.m_ethernet.m_strMask, "255.255.255.0");
@@ -469,7 +472,7 @@ TEST_F(TcpOperations, WriteReauthenticationFailures) {
         state.configCaption = Text(text::kUserConfiguration);
         state.storedPassword = "pw";
         state.configuration = std::make_unique<CConfiguration>();
-        state.configuration->m_nModelCode = kModelCodeKvr640Slim;
+        state.configuration->m_nModelCode = static_cast<int>(kModelCodeKvr640Slim);
         ui.messages.clear();
         const auto start = Clock::now();
         EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
@@ -541,9 +544,9 @@ TEST_F(TcpOperations, WriteFailures) {
 
 TEST_F(TcpOperations, OlderModelConfigurationIsNeitherWrittenNorSent) {
     Start(Plain());
-    for (int model : {kModelCode26511, kModelCode26611}) {
+    for (std::uint32_t model : {kModelCodeOlderSingleFramingPort, kModelCodeOlderFullFramingPorts}) {
         state.configuration = std::make_unique<CConfiguration>();
-        state.configuration->m_nModelCode = model;
+        state.configuration->m_nModelCode = static_cast<int>(model);
         ui.messages.clear();
         EXPECT_FALSE(DownloadWorkingConfiguration(state, ui));
         EXPECT_EQ(ui.messages, Ids{text::kUnsupportedModelConfiguration});
@@ -681,7 +684,7 @@ TEST_F(EndOfEditingWithAGateway, SaveFromTheMainWindowReadsTheClickedGatewayFirs
     EXPECT_EQ(ui.events, (std::vector<std::string>{"type", "save-dialog"}));
     const std::string bytes = testing::TempDir::Read(dir.File("gw.inf"));
     EXPECT_NE(bytes.find(Utf8ToGbk("用户配置/后台配置标志\t\t后台配置\r\n")), std::string::npos);
-    EXPECT_NE(bytes.find("V1.2\r\n"), std::string::npos);        // the record's firmware
+    EXPECT_NE(bytes.find("\t1.23\r\n"), std::string::npos);     // the record's firmware
     EXPECT_NE(bytes.find("Modbus_TCP\r\n"), std::string::npos);  // the record's name, not the block's
     EXPECT_EQ(bytes.find("gw-name"), std::string::npos);
     EXPECT_NE(bytes.find("192.168.0.2\r\n"), std::string::npos);  // read from the gateway
@@ -689,7 +692,7 @@ TEST_F(EndOfEditingWithAGateway, SaveFromTheMainWindowReadsTheClickedGatewayFirs
 
 // ------------------------------------------------------------------ operations
 
-TEST_F(TcpOperations, OperationResultsNameTheFailingStepAndItsMessage) {
+TEST_F(TcpOperations, OperationResultsNameTheFailingStepItsKindAndItsMessage) {
     struct Case {
         const char* what;
         GatewayConfig config;
@@ -698,7 +701,8 @@ TEST_F(TcpOperations, OperationResultsNameTheFailingStepAndItsMessage) {
     };
     GatewayConfig protectedGateway = Plain();
     protectedGateway.userPassword = "pw";
-    const GatewayFacts gateway{kGatewayIp, "KVR-640Slim", false, false, false};
+    GatewayTarget gateway;
+    gateway.address = kGatewayIp;
     CConfiguration configuration;
     const auto read = [&] { return ReadConfiguration(gateway, kUser, kShortTimeouts).outcome; };
     const auto write = [&] {
@@ -715,28 +719,29 @@ TEST_F(TcpOperations, OperationResultsNameTheFailingStepAndItsMessage) {
     const Case cases[] = {
         {"read", Plain(), read, {}},
         {"read, refused", WithFault(TcpFault::kRefuse), read,
-         {OperationStep::kRead, text::kReadNotConnected}},
+         {OperationStep::kRead, Failure::kNotConnected, text::kReadNotConnected}},
         {"read, wrong command", WithFault(TcpFault::kWrongCommand), read,
-         {OperationStep::kRead, text::kReadFailed}},
+         {OperationStep::kRead, Failure::kExchange, text::kReadFailed}},
         {"write", Plain(), write, {}},
         {"write, refused", WithFault(TcpFault::kRefuse), write,
-         {OperationStep::kWrite, text::kWriteNotConnected}},
+         {OperationStep::kWrite, Failure::kNotConnected, text::kWriteNotConnected}},
         {"write, wrong command", WithFault(TcpFault::kWrongCommand, proto::WRITE_CMD_USER), write,
-         {OperationStep::kWrite, text::kWriteFailed}},
+         {OperationStep::kWrite, Failure::kExchange, text::kWriteFailed}},
         {"reset", Plain(), reset, {}},
         {"reset, refused", WithFault(TcpFault::kRefuse), reset,
-         {OperationStep::kReset, text::kResetNotConnected}},
+         {OperationStep::kReset, Failure::kNotConnected, text::kResetNotConnected}},
         {"password", protectedGateway, authenticate("pw"), {}},
         {"password, refused", protectedGateway, authenticate("wrong"),
-         {OperationStep::kPassword, text::kWrongPassword}},
+         {OperationStep::kPassword, Failure::kRefused, text::kWrongPassword}},
         {"password, no connection", WithFault(TcpFault::kRefuse), authenticate("pw"),
-         {OperationStep::kPassword, text::kPasswordNotConnected}},
+         {OperationStep::kPassword, Failure::kNotConnected, text::kPasswordNotConnected}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Start(c.config);
         const OperationOutcome outcome = c.run();
         EXPECT_EQ(outcome.step, c.expected.step);
+        EXPECT_EQ(outcome.failure, c.expected.failure);
         EXPECT_EQ(outcome.message, c.expected.message);
         simulator_.reset();
     }

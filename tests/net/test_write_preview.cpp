@@ -45,11 +45,14 @@ protected:
         config.pollInterval = 10ms;
         simulator_ = std::make_unique<sim::Simulator>(std::vector<GatewayConfig>{config});
         ASSERT_TRUE(simulator_->WaitReady()) << simulator_->error();
-        const std::string yes = Text(text::kPasswordYes);
-        const std::string no = Text(text::kPasswordNo);
-        state.devices.push_back(std::make_unique<CEquipment>(
-            "1", "Modbus_TCP", std::string(kProductName), "127.0.0.2", "00-1C-50-00-00-02", "V1.2",
-            userPassword ? yes : no, backgroundPassword ? yes : no, Text(text::kRemoteAllowed)));
+        state.devices.push_back({.foundAtAddress = true,
+                                 .name = "Modbus_TCP",
+                                 .address = "127.0.0.2",
+                                 .mac = {0x00, 0x1C, 0x50, 0x00, 0x00, 0x02},
+                                 .firmwareMajor = 1,
+                                 .firmwareMinor = 2,
+                                 .userPassword = userPassword,
+                                 .backgroundPassword = backgroundPassword});
         ASSERT_EQ(ClickDeviceRow(state, 0), RowClick::kSelected);
     }
     // The sheet's read of |mode|, as the configuration button does it.
@@ -137,7 +140,7 @@ TEST_F(WritePreview, FailedReadAsksWhetherToWriteAnyway) {
     config.fault = sim::TcpFault::kSilent;
     config.faultCommand = proto::READ_CMD_USER;  // the read goes unanswered, the write does not
     Start(false, false, config);
-    state.EnsureConfiguration().m_nModelCode = kModelCodeKvr640Slim;
+    state.EnsureConfiguration().m_nModelCode = static_cast<int>(kModelCodeKvr640Slim);
     state.configMode = kUser;
     state.configCaption = "opened.inf";
     for (const bool writeAnyway : {false, true}) {
@@ -158,7 +161,7 @@ TEST_F(WritePreview, CancelledReadEndsTheDownloadWithoutAQuestion) {
     config.fault = sim::TcpFault::kSilent;
     config.faultCommand = proto::READ_CMD_USER;
     Start(false, false, config);
-    state.EnsureConfiguration().m_nModelCode = kModelCodeKvr640Slim;
+    state.EnsureConfiguration().m_nModelCode = static_cast<int>(kModelCodeKvr640Slim);
     state.configMode = kUser;
     state.configCaption = "opened.inf";
     proto::ExchangeCancel cancel;
@@ -180,7 +183,7 @@ TEST_F(WritePreview, CancelledReadEndsTheDownloadWithoutAQuestion) {
 
 TEST_F(WritePreview, AnOpenedFileAsksForThePasswordOnceAndAWrongOneWritesNothing) {
     Start(true, false);
-    state.EnsureConfiguration().m_nModelCode = kModelCodeKvr640Slim;
+    state.EnsureConfiguration().m_nModelCode = static_cast<int>(kModelCodeKvr640Slim);
     state.configMode = kUser;
     state.configCaption = "opened.inf";  // not read from the gateway: no stored password
 

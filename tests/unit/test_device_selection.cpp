@@ -2,24 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "flow/device_selection.h"
-#include "res/gbk.h"
 
 namespace kvr {
 namespace {
 
-std::unique_ptr<CEquipment> Device(const char* model, const char* ip, const char* user,
-                                   const char* admin) {
-    return std::make_unique<CEquipment>(" 1", "gw", Utf8ToGbk(model), ip, "00-00-00-00-00-01",
-                                        "1.0", Utf8ToGbk(user), Utf8ToGbk(admin),
-                                        Utf8ToGbk("允许远程配置"));
-}
+constexpr std::uint32_t kOtherModel = 0x012345;
 
 class RowClickTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        state.devices.push_back(Device("KVR-640Slim", "127.0.0.2", "有", "无"));
-        state.devices.push_back(Device("其它设备", "127.0.0.3", "无", "无"));
-        state.devices.push_back(Device("不支持设备", "127.0.0.4", "无", "有"));
+        // A gateway and an other device found by a broadcast, and another
+        // model found by a search at an address.
+        state.devices.push_back(
+            {.position = 1, .name = "gw", .address = "127.0.0.2", .userPassword = true});
+        state.devices.push_back({.position = 2, .modelCode = kOtherModel, .address = "127.0.0.3"});
+        state.devices.push_back({.foundAtAddress = true,
+                                 .modelCode = kOtherModel,
+                                 .address = "127.0.0.4",
+                                 .backgroundPassword = true});
     }
     AppState state;
 };
@@ -33,8 +33,8 @@ TEST_F(RowClickTest, SupportedRowSelectsGatewayAndPasswordFlags) {
     EXPECT_FALSE(state.backgroundPasswordVerified);
     EXPECT_EQ(state.selectedAddress, "127.0.0.2");
 
-    // Found by a search at an address, another model reads "不支持设备" and
-    // can be selected.
+    // Found by a search at an address, another model ("不支持设备") can be
+    // selected.
     EXPECT_EQ(ClickDeviceRow(state, 2), RowClick::kSelected);
     EXPECT_FALSE(state.userPasswordVerified);
     EXPECT_TRUE(state.backgroundPasswordVerified);

@@ -27,10 +27,13 @@ using testing::TempDir;
 
 class FileFlowsTest : public ::testing::Test {
 protected:
-    void AddGateway(const char* name, const char* remoteUtf8) {
-        state_.devices.push_back(std::make_unique<CEquipment>(
-            " 1", name, "KVR-640Slim", "127.0.0.2", "00-11-22-33-44-55", "3.4", Gbk("无"),
-            Gbk("无"), Gbk(remoteUtf8)));
+    void AddGateway(const char* name, bool remoteAllowed) {
+        state_.devices.push_back({.name = name,
+                                  .address = "127.0.0.2",
+                                  .mac = {0x00, 0x11, 0x22, 0x33, 0x44, 0x55},
+                                  .firmwareMajor = 3,
+                                  .firmwareMinor = 4,
+                                  .remoteAllowed = remoteAllowed});
     }
 
     AppState state_;
@@ -86,7 +89,7 @@ TEST_F(FileFlowsTest, OpenReadsTheFileAndShowsTheSheet) {
 }
 
 TEST_F(FileFlowsTest, OpenRefusedForAGatewayThatForbidsRemoteConfiguration) {
-    AddGateway("gw", "禁止远程配置");
+    AddGateway("gw", false);
     state_.selectedDevice = 0;
     OpenFileForEditing(state_, ui_);
     EXPECT_EQ(ui_.messages, (std::vector<TextId>{text::kRemoteForbiddenMessage}));

@@ -136,12 +136,8 @@ TEST(InfWriter, ValuesAreWrittenAsHeld) {
 }
 
 DeviceList TwoGateways() {
-    DeviceList devices;
-    devices.push_back(std::make_unique<CEquipment>(" 1", "first", "KVR-640Slim", "127.0.0.2", "",
-                                                   "1.1", "", "", ""));
-    devices.push_back(std::make_unique<CEquipment>(" 2", "second", "KVR-640Slim", "127.0.0.3", "",
-                                                   "2.2", "", "", ""));
-    return devices;
+    return {{.position = 1, .name = "first", .address = "127.0.0.2", .firmwareMajor = 1, .firmwareMinor = 1},
+            {.position = 2, .name = "second", .address = "127.0.0.3", .firmwareMajor = 2, .firmwareMinor = 2}};
 }
 
 TEST(InfWriter, NetworkNameComesFromTheRowOfTheMode) {
@@ -164,7 +160,9 @@ TEST(InfWriter, NetworkNameComesFromTheRowOfTheMode) {
         {2, 0, 1, named, "edited"},                 // no row for another mode
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(InfNetworkName(devices, c.mode, c.selected, c.saveSource, c.configuration), c.name)
+        EXPECT_EQ(InfNetworkName(NetworkNameSource(devices, c.mode, c.selected, c.saveSource),
+                                 c.configuration),
+                  c.name)
             << c.mode << ' ' << c.selected << ' ' << c.saveSource;
     }
 }
@@ -172,10 +170,15 @@ TEST(InfWriter, NetworkNameComesFromTheRowOfTheMode) {
 TEST(InfWriter, FirmwareComesFromTheSelectedRow) {
     const DeviceList devices = TwoGateways();
     CConfiguration configuration;
-    configuration.m_equipment.m_strFirmware = "9.9";
-    EXPECT_EQ(InfFirmware(devices, 1, configuration), "2.2");
-    EXPECT_EQ(InfFirmware(devices, -1, configuration), "9.9");
-    EXPECT_EQ(InfFirmware(devices, 2, configuration), "9.9");
+    configuration.m_versions.firmware = "9.9";
+    EXPECT_EQ(InfFirmware(RecordAt(devices, 1), configuration), "2.2");
+    EXPECT_EQ(InfFirmware(RecordAt(devices, -1), configuration), "9.9");
+    EXPECT_EQ(InfFirmware(RecordAt(devices, 2), configuration), "9.9");
+}
+
+TEST(InfWriter, NetworkNameOfAnotherModelIsTheNameItsRowShows) {
+    const GatewayRecord other{.foundAtAddress = true, .modelCode = 0, .name = "raw"};
+    EXPECT_EQ(InfNetworkName(&other, CConfiguration{}), Gbk("不支持设备"));
 }
 
 }  // namespace
