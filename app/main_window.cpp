@@ -18,7 +18,6 @@
 #include "app/diagnostic_log.h"
 #include "app/interface_language.h"
 #include "app/user_settings.h"
-#include "flow/device_selection.h"
 #include "flow/file_flows.h"
 #include "flow/gateway_flows.h"
 #include "widgets/list_columns.h"

@@ -66,7 +66,7 @@ std::vector<std::uint8_t> MakeFile(const std::filesystem::path& path, const std:
     kvr::CConfiguration configuration;
     kvr::ApplyNewConfigurationDefaults(configuration, kvr::kUserMode);
     configuration.m_ethernet.m_strIP = ip;
-    const kvr::InfHeader header{kvr::kUserMode, configuration.m_equipment.m_strFirmware, "Modbus_TCP"};
+    const kvr::InfHeader header{kvr::kUserMode, configuration.m_versions.firmware, "Modbus_TCP"};
     std::ofstream(path, std::ios::binary) << kvr::WriteInf(configuration, header, kvr::ChineseFileLabels());
 
     std::ifstream file(path, std::ios::binary);

@@ -11,11 +11,10 @@
 #include <memory>
 #include <string>
 
-#include "flow/gateway_facts.h"
+#include "flow/gateway_target.h"
 #include "flow/read_configuration.h"
 #include "flow/write_configuration.h"
 #include "protocol/frame_trace.h"
-#include "res/text_ids.h"
 #include "sim/simulator.h"
 
 namespace {
@@ -47,11 +46,14 @@ int main() {
         std::fprintf(stderr, "simulator: %s\n", simulator.error().c_str());
         return 1;
     }
-    const kvr::CEquipment record("1", "Modbus_TCP", "KVR-640Slim", "127.0.0.2",
-                                 "00-1C-50-00-00-02", "V1.2", kvr::Text(kvr::text::kPasswordNo),
-                                 kvr::Text(kvr::text::kPasswordNo),
-                                 kvr::Text(kvr::text::kRemoteAllowed));
-    const kvr::GatewayFacts gateway = kvr::FactsOf(record);
+    kvr::GatewayRecord record;
+    record.foundAtAddress = true;
+    record.name = "Modbus_TCP";
+    record.address = "127.0.0.2";
+    record.mac = {0x00, 0x1C, 0x50, 0x00, 0x00, 0x02};
+    record.firmwareMajor = 1;
+    record.firmwareMinor = 2;
+    const kvr::GatewayTarget gateway = kvr::TargetOf(record);
     constexpr auto kMode = kvr::ConfigurationMode::kBackground;
     const kvr::proto::ExchangeSettings standard;  // the gateway's standard bounds
 

@@ -9,6 +9,7 @@
 #include "cli/exit_status.h"
 #include "cli/json_line.h"
 #include "cli/terminal_text.h"
+#include "model/gateway_record_text.h"
 #include "protocol/discovery.h"
 #include "protocol/search_adapters.h"
 #include "res/gbk.h"
@@ -33,31 +34,28 @@ struct DiscoverOptions {
     bool json = false;
 };
 
-std::string DeviceText(const CEquipment& device) {
-    const std::string* columns[] = {&device.m_strNo,  &device.m_strName, &device.m_strModel,
-                                    &device.m_strIP,  &device.m_strMAC,  &device.m_strFirmware,
-                                    &device.m_strUserPwd};
+std::string DeviceText(const GatewayRecord& device) {
     std::string line;
-    for (const std::string* column : columns) {
+    for (const std::string& column : DeviceRowTexts(device)) {
         if (!line.empty()) line += '\t';
-        line += TerminalText(GbkToUtf8(*column));
+        line += TerminalText(GbkToUtf8(column));
     }
     return line + '\t' + GbkToUtf8(AdapterCellText(device)) + "\n";
 }
 
-std::string DeviceJson(const CEquipment& device) {
-    return JsonLine({{"no", GbkToUtf8(device.m_strNo)},
-                     {"name", GbkToUtf8(device.m_strName)},
-                     {"model", GbkToUtf8(device.m_strModel)},
-                     {"ip", GbkToUtf8(device.m_strIP)},
-                     {"mac", GbkToUtf8(device.m_strMAC)},
-                     {"firmware", GbkToUtf8(device.m_strFirmware)},
-                     {"userPassword", GbkToUtf8(device.m_strUserPwd)},
-                     {"adminPassword", GbkToUtf8(device.m_strAdminPwd)},
-                     {"remote", GbkToUtf8(device.m_strRemote)},
-                     {"adapter", device.m_strAdapter},
-                     {"adapterAddress", device.m_strAdapterAddress},
-                     {"outsideAdapterSubnet", device.m_bOutsideAdapterSubnet}});
+std::string DeviceJson(const GatewayRecord& device) {
+    return JsonLine({{"no", GbkToUtf8(NumberText(device))},
+                     {"name", GbkToUtf8(NameText(device))},
+                     {"model", GbkToUtf8(ModelText(device))},
+                     {"ip", GbkToUtf8(device.address)},
+                     {"mac", GbkToUtf8(MacText(device))},
+                     {"firmware", GbkToUtf8(FirmwareText(device))},
+                     {"userPassword", GbkToUtf8(UserPasswordText(device))},
+                     {"adminPassword", GbkToUtf8(BackgroundPasswordText(device))},
+                     {"remote", GbkToUtf8(RemoteText(device))},
+                     {"adapter", device.adapter},
+                     {"adapterAddress", device.adapterAddress},
+                     {"outsideAdapterSubnet", device.outsideAdapterSubnet}});
 }
 
 std::string Heading() {
@@ -108,7 +106,7 @@ int RunDiscover(const DiscoverOptions& options) {
     }
 
     std::string out = json ? "" : Heading();
-    for (const auto& device : devices) out += json ? DeviceJson(*device) : DeviceText(*device);
+    for (const GatewayRecord& device : devices) out += json ? DeviceJson(device) : DeviceText(device);
     PrintOut(out);
     return kExitSuccess;
 }

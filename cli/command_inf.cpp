@@ -49,7 +49,7 @@ int Fail(const OperationOutcome& outcome, const std::string& what) {
 int Show(const ShowOptions& options) {
     const std::string& file = options.file;
     // An empty name is no file, and nothing is said about it.
-    if (file.empty()) return Fail({OperationStep::kOpen, kNoMessage}, file);
+    if (file.empty()) return Fail(OperationOutcome::Failed(OperationStep::kOpen, Failure::kFile, kNoMessage), file);
     const OpenedFile opened = OpenConfigurationFile(file);
     if (!opened.outcome.ok()) return Fail(opened.outcome, TerminalText(file));
     // Shown as the window opens it (on the defaults), with the same warning.
@@ -59,7 +59,7 @@ int Show(const ShowOptions& options) {
 
     const CConfiguration& configuration = *opened.configuration;
     const std::vector<ConfigurationEntry> entries =
-        ConfigurationEntries(configuration, FileHeader({}, -1, opened.mode, configuration));
+        ConfigurationEntries(configuration, FileHeader(nullptr, opened.mode, configuration));
     if (options.json) {
         PrintOut(JsonLine({{"file", file}, {"configuration", ConfigurationJson(opened.mode, entries)}}));
     } else {
@@ -77,7 +77,7 @@ int New(const NewOptions& options) {
 
     const std::unique_ptr<CConfiguration> configuration = NewConfiguration(mode);
     const OperationOutcome saved =
-        SaveConfigurationFile(output, *configuration, FileHeader({}, -1, mode, *configuration),
+        SaveConfigurationFile(output, *configuration, FileHeader(nullptr, mode, *configuration),
                               InterfaceFileLabels());
     if (!saved.ok()) return Fail(saved, TerminalText(output));
     return kExitSuccess;

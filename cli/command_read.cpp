@@ -51,7 +51,7 @@ GatewayResult ReadOne(const std::string& address, ConfigurationMode mode,
     if (read.failure) return *read.failure;
 
     const CConfiguration& configuration = *read.configuration;
-    const InfHeader header = FileHeader(read.records, 0, mode, configuration);
+    const InfHeader header = FileHeader(&read.record, mode, configuration);
     GatewayResult result;
     result.address = address;
     if (outputPattern) {

@@ -5,7 +5,6 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/gateway_command.h"
-#include "flow/gateway_facts.h"
 #include "flow/reset_gateway.h"
 #include "res/text_ids.h"
 
@@ -25,9 +24,9 @@ struct ResetOptions {
 GatewayResult ResetOne(const std::string& address, proto::AtAddressSearcher& searcher,
                        const proto::ExchangeSettings& settings) {
     std::string problem;
-    const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
+    const std::optional<GatewayRecord> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
-    if (ForbidsRemoteReset(*found->front())) {
+    if (!found->remoteAllowed) {
         return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
     }
     const OperationOutcome reset = ResetGateway(address, settings);

@@ -10,7 +10,7 @@
 #include "cli/terminal_text.h"
 #include "flow/authenticate.h"
 #include "flow/configuration_files.h"
-#include "flow/gateway_facts.h"
+#include "flow/gateway_target.h"
 #include "flow/reset_gateway.h"
 #include "flow/write_configuration.h"
 #include "res/text_ids.h"
@@ -41,17 +41,16 @@ GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, boo
                        const std::optional<std::string>& password, proto::AtAddressSearcher& searcher,
                        const proto::ExchangeSettings& settings) {
     std::string problem;
-    const std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
+    const std::optional<GatewayRecord> found = LookUpGateway(address, searcher, problem);
     if (!found) return Failure(address, "discover", problem);
-    const CEquipment& record = *found->front();
+    const GatewayTarget gateway = TargetOf(*found);
 
-    if (ForbidsOpeningFiles(record)) {
+    if (!gateway.remoteAllowed) {
         return Failure(address, "open", std::string(TextUtf8(text::kRemoteForbiddenMessage)));
     }
     const ConfigurationMode mode = opened.mode;
     const CConfiguration& configuration = *opened.configuration;
-    const GatewayFacts gateway = FactsOf(record);
-    const bool passwordNeeded = gateway.PasswordNeeded(mode);
+    const bool passwordNeeded = gateway.Protects(mode);
     if (passwordNeeded && !password) return Failure(address, "password", kPasswordNeededProblem);
 
     const std::string notConfirmed = "the gateway did not confirm the write";
@@ -71,7 +70,7 @@ GatewayResult WriteOne(const std::string& address, const OpenedFile& opened, boo
     if (!written.ok()) return FailureOf(address, written, "write", notConfirmed);
 
     if (reset) {
-        if (ForbidsRemoteReset(record)) {
+        if (!gateway.remoteAllowed) {
             return Failure(address, "reset", std::string(TextUtf8(text::kRemoteForbiddenReset)));
         }
         const OperationOutcome resetSent = ResetGateway(address, settings);

@@ -45,11 +45,10 @@ std::string Shown(const std::string& gbk, const TextId (&words)[N]) {
 
 }  // namespace
 
-InfHeader FileHeader(const DeviceList& devices, int row, ConfigurationMode mode,
+InfHeader FileHeader(const GatewayRecord* gateway, ConfigurationMode mode,
                      const CConfiguration& configuration) {
-    const int modelMode = ToModelMode(mode);
-    return {modelMode, InfFirmware(devices, row, configuration),
-            InfNetworkName(devices, modelMode, row, row, configuration)};
+    return {ToModelMode(mode), InfFirmware(gateway, configuration),
+            InfNetworkName(gateway, configuration)};
 }
 
 std::vector<ConfigurationEntry> ConfigurationEntries(const CConfiguration& configuration,

@@ -9,7 +9,7 @@
 #include "cli/json_line.h"
 #include "flow/configuration_mode.h"
 #include "model/configuration.h"
-#include "model/equipment.h"
+#include "model/gateway_record.h"
 #include "model/inf_writer.h"
 
 namespace kvr::cli {
@@ -22,9 +22,9 @@ struct ConfigurationEntry {
 inline constexpr const char* kMaskedPassword = "********";
 
 // The file header the window's Save writes for |configuration| in |mode|:
-// with |row| the clicked row of |devices| (both the selected row and the
-// save source), or -1 without a gateway.
-InfHeader FileHeader(const DeviceList& devices, int row, ConfigurationMode mode,
+// with |gateway| the record of the clicked row (both the selected row and the
+// save source), or null without a gateway.
+InfHeader FileHeader(const GatewayRecord* gateway, ConfigurationMode mode,
                      const CConfiguration& configuration);
 
 // Entries of |configuration| written with |header|.

@@ -1,13 +1,12 @@
 #include "cli/gateway_lookup.h"
 
-#include "flow/gateway_facts.h"
 #include "protocol/discovery.h"
 #include "res/gbk.h"
 #include "res/text_ids.h"
 
 namespace kvr::cli {
 
-std::optional<DeviceList> LookUpGateway(const std::string& address, proto::AtAddressSearcher& searcher,
+std::optional<GatewayRecord> LookUpGateway(const std::string& address, proto::AtAddressSearcher& searcher,
                                         std::string& problem) {
     DeviceList found;
     const proto::AtAddressResult result = searcher.Search(address, found);
@@ -33,16 +32,16 @@ std::optional<DeviceList> LookUpGateway(const std::string& address, proto::AtAdd
     }
     // The operations go to the address the record gives. A reply that names
     // another address would send the work to a gateway nobody named.
-    const CEquipment& record = *found.front();
-    if (record.m_strIP != address) {
-        problem = "the gateway that answered reports the address " + GbkToUtf8(record.m_strIP);  // escaped when printed
+    const GatewayRecord& record = found.front();
+    if (record.address != address) {
+        problem = "the gateway that answered reports the address " + GbkToUtf8(record.address);  // escaped when printed
         return std::nullopt;
     }
     if (IsOtherDevice(record)) {
         problem = GbkToUtf8(Text(text::kOtherDevice)) + ": not a gateway this utility configures";
         return std::nullopt;
     }
-    return found;
+    return record;
 }
 
 }  // namespace kvr::cli

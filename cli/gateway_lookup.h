@@ -6,18 +6,17 @@
 #include <optional>
 #include <string>
 
-#include "model/equipment.h"
+#include "model/gateway_record.h"
 #include "protocol/discovery.h"
 
 namespace kvr::cli {
 
-// The record of the gateway at |address|, as the one row of a device list
-// (the file header rules read the record from a list). nullopt when no
+// The record of the gateway at |address|. nullopt when no
 // gateway this utility configures answered naming that address as its own;
 // |problem| then says why (UTF-8). Look-ups of a batch share |searcher|,
 // which lets them wait for their answers at the same time on the one
 // discovery port (UDP 10002).
-std::optional<DeviceList> LookUpGateway(const std::string& address, proto::AtAddressSearcher& searcher,
+std::optional<GatewayRecord> LookUpGateway(const std::string& address, proto::AtAddressSearcher& searcher,
                                         std::string& problem);
 
 // The message of a gateway that needs a password none was given for.

@@ -2,7 +2,7 @@
 
 #include "cli/gateway_lookup.h"
 #include "flow/authenticate.h"
-#include "flow/gateway_facts.h"
+#include "flow/gateway_target.h"
 #include "flow/read_configuration.h"
 #include "res/text_ids.h"
 
@@ -14,13 +14,13 @@ GatewayRead ReadGateway(const std::string& address, ConfigurationMode mode,
                         const std::string& silentStep) {
     GatewayRead outcome;
     std::string problem;
-    std::optional<DeviceList> found = LookUpGateway(address, searcher, problem);
+    std::optional<GatewayRecord> found = LookUpGateway(address, searcher, problem);
     if (!found) {
         outcome.failure = Failure(address, "discover", problem);
         return outcome;
     }
-    const GatewayFacts gateway = FactsOf(*found->front());
-    const bool passwordNeeded = gateway.PasswordNeeded(mode);
+    const GatewayTarget gateway = TargetOf(*found);
+    const bool passwordNeeded = gateway.Protects(mode);
     if (passwordNeeded && !password) {
         outcome.failure = Failure(address, "password", kPasswordNeededProblem);
         return outcome;
@@ -41,7 +41,7 @@ GatewayRead ReadGateway(const std::string& address, ConfigurationMode mode,
         outcome.failure = FailureOf(address, read.outcome, silentStep, silentFailure);
         return outcome;
     }
-    outcome.records = std::move(*found);
+    outcome.record = std::move(*found);
     outcome.configuration = std::move(read.configuration);
     return outcome;
 }

@@ -12,7 +12,7 @@
 #include "cli/gateway_result.h"
 #include "flow/configuration_mode.h"
 #include "model/configuration.h"
-#include "model/equipment.h"
+#include "model/gateway_record.h"
 #include "protocol/discovery.h"
 #include "protocol/tcp_exchange.h"
 
@@ -22,7 +22,7 @@ struct GatewayRead {
     // Set when no configuration was read: the failing step and why. A
     // failure nothing is said about is told as a failure of |silentStep|.
     std::optional<GatewayResult> failure;
-    DeviceList records;  // the search's record of the gateway, as a device list
+    GatewayRecord record;  // the search's record of the gateway
     std::unique_ptr<CConfiguration> configuration;
 };
 

@@ -13,8 +13,9 @@
 namespace kvr {
 
 struct Authentication {
-    // Failing step kPassword: no connection (|notConnectedMessage|), no answer,
-    // or "密码错误" when the answer refuses the password.
+    // Failing step kPassword: no connection (kNotConnected, with
+    // |notConnectedMessage|), no answer (kExchange), "密码错误" when the
+    // answer refuses the password (kRefused), or the user's cancel.
     OperationOutcome outcome;
     bool answered = false;        // an answer arrived, accepting or refusing
     bool reachedGateway = false;  // the connection was made: the password counts as sent

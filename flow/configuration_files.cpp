@@ -37,10 +37,11 @@ OpenedFile OpenConfigurationFile(const std::string& path) {
         case RegularFileStatus::kRead:
             break;
         case RegularFileStatus::kCannotOpen:
-            opened.outcome = OperationOutcome::Failed(OperationStep::kOpen, text::kFileNotFound);
+            opened.outcome = OperationOutcome::Failed(OperationStep::kOpen, Failure::kFile, text::kFileNotFound);
             return opened;
         case RegularFileStatus::kNotRegular:
-            opened.outcome = OperationOutcome::Failed(OperationStep::kOpen, text::kNotARegularFile);
+            opened.outcome = OperationOutcome::Failed(OperationStep::kOpen, Failure::kFile,
+                                                      text::kNotARegularFile);
             return opened;
     }
     opened.caption = FileCaption(path);
@@ -56,13 +57,15 @@ OperationOutcome SaveConfigurationFile(const std::string& path, const CConfigura
         case ReplaceFileResult::kReplaced:
             return OperationOutcome::Done();
         case ReplaceFileResult::kTargetNotRegular:
-            return OperationOutcome::Failed(OperationStep::kSave, text::kSaveTargetNotRegular);
+            return OperationOutcome::Failed(OperationStep::kSave, Failure::kFile,
+                                            text::kSaveTargetNotRegular);
         case ReplaceFileResult::kTargetReadOnly:
-            return OperationOutcome::Failed(OperationStep::kSave, text::kSaveTargetReadOnly);
+            return OperationOutcome::Failed(OperationStep::kSave, Failure::kFile,
+                                            text::kSaveTargetReadOnly);
         case ReplaceFileResult::kFailed:
             break;
     }
-    return OperationOutcome::Failed(OperationStep::kSave, text::kSaveFailed);
+    return OperationOutcome::Failed(OperationStep::kSave, Failure::kFile, text::kSaveFailed);
 }
 
 }  // namespace kvr

@@ -21,8 +21,8 @@ InfHeader HeaderFor(const EditSession& session, const std::optional<GatewayTarge
         mode == kBackgroundMode ? (gatewaysOwnConfiguration ? gateway : nullptr) : gateway;
     return InfHeader{
         mode,
-        gateway != nullptr ? gateway->firmware : InfOwnFirmware(session.configuration()),
-        named != nullptr ? named->name : InfOwnNetworkName(session.configuration()),
+        gateway != nullptr ? gateway->firmware : InfFirmware(nullptr, session.configuration()),
+        named != nullptr ? named->name : InfNetworkName(nullptr, session.configuration()),
     };
 }
 

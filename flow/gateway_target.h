@@ -4,6 +4,7 @@
 // flows take it and pass it on instead of looking a row up again.
 
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "flow/configuration_mode.h"
@@ -30,6 +31,11 @@ struct GatewayTarget {
 
 // The target of a row of the device list.
 GatewayTarget TargetOf(const GatewayRecord& record);
+
+// What the buttons act on for |row| of the list: the target of its gateway;
+// none for no row (-1 or past the end) and for another model a broadcast
+// search found ("其它设备"), which this utility does not configure.
+std::optional<GatewayTarget> SelectableTarget(const DeviceList& devices, int row);
 
 // "名称 (address)", or the address alone when the name is not known (GBK).
 std::string TargetText(const GatewayTarget& target);

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "flow/configuration_mode.h"
-#include "flow/gateway_facts.h"
+#include "flow/gateway_target.h"
 #include "flow/operation_outcome.h"
 #include "model/configuration.h"
 #include "protocol/socket.h"
@@ -13,8 +13,9 @@
 namespace kvr {
 
 struct ReadResult {
-    // Failing step kRead: remote configuration forbidden, a model whose block
-    // layout is unknown, no connection, or a bad reply.
+    // Failing step kRead: remote configuration forbidden (kForbidden), a model
+    // whose block layout is unknown (kUnsupported), no connection, a bad
+    // reply, or the user's cancel (kCancelled, no message).
     OperationOutcome outcome;
     // The configuration read. Once the checks of the gateway's record have
     // passed, the read starts a fresh configuration and gives it even when the
@@ -26,7 +27,7 @@ struct ReadResult {
 // |connection| is the one an accepted password left open when the gateway
 // protects |mode|; without one the read connects by itself. Either way the
 // connection is closed when the read returns.
-ReadResult ReadConfiguration(const GatewayFacts& gateway, ConfigurationMode mode,
+ReadResult ReadConfiguration(const GatewayTarget& gateway, ConfigurationMode mode,
                              const proto::ExchangeSettings& settings, net::Socket connection = {});
 
 }  // namespace kvr

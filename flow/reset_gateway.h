@@ -10,7 +10,7 @@
 namespace kvr {
 
 // Failing step kReset: no connection, or no confirming answer. A send that
-// fails says nothing (no message).
+// fails says nothing (no message), nor does the user's cancel (kCancelled).
 OperationOutcome ResetGateway(const std::string& address, const proto::ExchangeSettings& settings);
 
 }  // namespace kvr

@@ -8,10 +8,16 @@
 #include <string>
 #include <vector>
 
-#include "model/equipment.h"
-#include "model/product.h"
+#include "model/gateway_models.h"
 
 namespace kvr {
+
+// The two version texts a configuration file carries about itself: the
+// firmware of the gateway it was saved from, and the file format's version.
+struct FileVersions {
+    std::string firmware;
+    std::string fileVersion = "1.0";
+};
 
 class CEthernet {
 public:
@@ -133,7 +139,7 @@ public:
     // Left unset by construction in the original design; 0 until a filler sets it.
     int m_nModelCode = 0;
     CParameter m_parameter;
-    CEquipment m_equipment;  // only firmware and file version are used
+    FileVersions m_versions;
 };
 
 // Configuration modes.

@@ -25,8 +25,7 @@ std::unique_ptr<CConfiguration> CopyConfiguration(const CConfiguration& source) 
     copy->m_ipReport = source.m_ipReport;
     copy->m_nModelCode = source.m_nModelCode;
     copy->m_parameter = source.m_parameter;
-    copy->m_equipment.m_strFirmware = source.m_equipment.m_strFirmware;
-    copy->m_equipment.m_strFileVersion = source.m_equipment.m_strFileVersion;
+    copy->m_versions = source.m_versions;
     return copy;
 }
 

@@ -91,13 +91,16 @@ std::array<std::uint8_t, 4> DottedBytes(std::string_view text) {
 
 // Written with to_chars: the report listener formats one for every report.
 std::string FormatDottedBytes(const std::array<std::uint8_t, 4>& octets) {
-    char text[16];
-    char* end = text;
+    // Each octet goes through a buffer of its own size, so that no write can
+    // be thought to pass the end of a shared one.
+    std::string text;
+    text.reserve(15);
     for (std::size_t i = 0; i < octets.size(); ++i) {
-        if (i > 0) *end++ = '.';
-        end = std::to_chars(end, text + sizeof text, octets[i]).ptr;
+        if (i > 0) text += '.';
+        char digits[3];
+        text.append(digits, std::to_chars(digits, digits + sizeof digits, octets[i]).ptr);
     }
-    return std::string(text, end);
+    return text;
 }
 
 std::string FormatDottedAddress(std::uint32_t address) {

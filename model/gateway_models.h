@@ -11,6 +11,11 @@ namespace kvr {
 
 // The model this utility configures, and the code of every new configuration.
 inline constexpr std::uint32_t kModelCodeKvr640Slim = 148206;
+// Older models with a fixed 1216-byte block of their own: the first has no
+// parity, stop-bit and data-bit settings on its second serial port. Known,
+// but their configurations are neither read nor written here.
+inline constexpr std::uint32_t kModelCodeOlderSingleFramingPort = 26511;
+inline constexpr std::uint32_t kModelCodeOlderFullFramingPorts = 26611;
 
 struct GatewayModel {
     std::uint32_t code = 0;

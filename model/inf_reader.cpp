@@ -136,26 +136,27 @@ private:
     }
 
     void ReadModelCode() {
-        config_.m_nModelCode = NextIs(words_.modelCode) ? in_.ReadNumber() : kModelCodeKvr640Slim;
+        config_.m_nModelCode =
+            NextIs(words_.modelCode) ? in_.ReadNumber() : static_cast<int>(kModelCodeKvr640Slim);
     }
 
     void ReadVersions() {
-        CEquipment& identity = config_.m_equipment;
+        FileVersions& versions = config_.m_versions;
         if (!NextIs(words_.firmware)) {
-            identity.m_strFirmware.clear();
+            versions.firmware.clear();
             return;  // the file version keeps its default
         }
         const std::string firmware = Next();
         if (firmware == words_.fileVersion) {
-            identity.m_strFirmware.clear();
+            versions.firmware.clear();
         } else {
-            identity.m_strFirmware = firmware;
+            versions.firmware = firmware;
             if (!NextIs(words_.fileVersion)) {
-                identity.m_strFileVersion.clear();
+                versions.fileVersion.clear();
                 return;
             }
         }
-        identity.m_strFileVersion = ValueBefore(words_.networkName);
+        versions.fileVersion = ValueBefore(words_.networkName);
     }
 
     void ReadNameAndIpMode() {

@@ -1,5 +1,6 @@
 #include "model/inf_writer.h"
 
+#include "model/gateway_record_text.h"
 #include "res/text_ids.h"
 #include "res/text_table.h"
 
@@ -82,10 +83,15 @@ std::string WriteInf(const CConfiguration& configuration, const InfHeader& heade
 
     out.Coded(text::kInfFlagLabel, CodedLine(header.mode, FileText(text::kInfUserModeValue),
                                              FileText(text::kInfBackgroundModeValue)));
-    if (background) out.Entry(text::kInfProductNameLabel, std::string(kProductName));
+    if (background) {
+        // Every file names the model this utility configures, whatever code
+        // the configuration carries.
+        out.Entry(text::kInfProductNameLabel,
+                  std::string(FindGatewayModel(kModelCodeKvr640Slim)->name));
+    }
     out.Entry(text::kInfModelCodeLabel, std::to_string(configuration.m_nModelCode));
     out.Entry(text::kInfFirmwareLabel, header.firmware);
-    out.Entry(text::kInfFileVersionLabel, configuration.m_equipment.m_strFileVersion);
+    out.Entry(text::kInfFileVersionLabel, configuration.m_versions.fileVersion);
     out.Raw("\n");
 
     out.Raw(FileText(text::kInfNetworkNameLabel) + header.networkName + "\n");
@@ -116,27 +122,13 @@ std::string WriteInf(const CConfiguration& configuration, const InfHeader& heade
     return out.TextMode();
 }
 
-std::string InfFirmware(const DeviceList& devices, int selectedDevice,
-                        const CConfiguration& configuration) {
-    if (const CEquipment* selected = DeviceAt(devices, selectedDevice)) return selected->m_strFirmware;
-    return configuration.m_equipment.m_strFirmware;
+std::string InfFirmware(const GatewayRecord* selected, const CConfiguration& configuration) {
+    if (selected != nullptr) return FirmwareText(*selected);
+    return configuration.m_versions.firmware;
 }
 
-std::string InfNetworkName(const DeviceList& devices, int mode, int selectedDevice,
-                           int saveSource, const CConfiguration& configuration) {
-    const CEquipment* source = nullptr;
-    if (mode == kBackgroundMode) source = DeviceAt(devices, saveSource);
-    if (mode == kUserMode) source = DeviceAt(devices, selectedDevice);
-    if (source) return source->m_strName;
-    if (!configuration.m_ethernet.m_strName.empty()) return configuration.m_ethernet.m_strName;
-    return kDefaultNetworkName;
-}
-
-std::string InfOwnFirmware(const CConfiguration& configuration) {
-    return configuration.m_equipment.m_strFirmware;
-}
-
-std::string InfOwnNetworkName(const CConfiguration& configuration) {
+std::string InfNetworkName(const GatewayRecord* source, const CConfiguration& configuration) {
+    if (source != nullptr) return NameText(*source);
     if (!configuration.m_ethernet.m_strName.empty()) return configuration.m_ethernet.m_strName;
     return kDefaultNetworkName;
 }

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "model/configuration.h"
-#include "model/equipment.h"
+#include "model/gateway_record.h"
 #include "model/file_labels.h"
 
 namespace kvr {
@@ -27,22 +27,14 @@ struct InfHeader {
 std::string WriteInf(const CConfiguration& configuration, const InfHeader& header,
                      const FileLabels& labels);
 
-// The firmware version written: the selected gateway's, when a row of the
-// device list is selected; otherwise the configuration's own.
-std::string InfFirmware(const DeviceList& devices, int selectedDevice,
-                        const CConfiguration& configuration);
+// The firmware version written: that of |selected|, the record of the
+// selected row of the device list, when there is one; otherwise the
+// configuration's own.
+std::string InfFirmware(const GatewayRecord* selected, const CConfiguration& configuration);
 
-// The network name written: the name of the gateway at the save source
-// (background mode) or at the selected device (user mode) when that index is
-// in the list; otherwise the configuration's name, or "Modbus_TCP" when empty.
-std::string InfNetworkName(const DeviceList& devices, int mode, int selectedDevice,
-                           int saveSource, const CConfiguration& configuration);
-
-// The firmware version a configuration carries itself (as a file gave it).
-std::string InfOwnFirmware(const CConfiguration& configuration);
-
-// The network name a configuration carries itself, or "Modbus_TCP" when it
-// has none.
-std::string InfOwnNetworkName(const CConfiguration& configuration);
+// The network name written: the name of |source|, the record of the gateway
+// the file belongs to, as the device list shows it, when there is one;
+// otherwise the configuration's name, or "Modbus_TCP" when empty.
+std::string InfNetworkName(const GatewayRecord* source, const CConfiguration& configuration);
 
 }  // namespace kvr

@@ -3,7 +3,7 @@
 namespace kvr {
 
 void ApplyNewConfigurationDefaults(CConfiguration& configuration, int mode) {
-    configuration.m_nModelCode = kModelCodeKvr640Slim;
+    configuration.m_nModelCode = static_cast<int>(kModelCodeKvr640Slim);
     if (mode == kBackgroundMode) configuration.m_ethernet.m_strName = "Modbus_TCP";
     CEthernet& ethernet = configuration.m_ethernet;
     ethernet.m_nIPMode = 1;

@@ -4,6 +4,7 @@
 
 #include "model/decimal_text.h"
 #include "model/dotted_address.h"
+#include "model/gateway_models.h"
 
 #include "protocol/frame.h"
 
@@ -165,7 +166,10 @@ void PutParameters(std::span<std::uint8_t> block, const CParameter& parameter) {
 
 }  // namespace
 
-bool IsBlockLayoutKnown(int modelCode) { return !IsOlderModel(modelCode); }
+bool IsBlockLayoutKnown(int modelCode) {
+    const GatewayModel* model = FindGatewayModel(static_cast<std::uint32_t>(modelCode));
+    return model == nullptr || model->configurable;
+}
 
 std::uint32_t ReadCommand(int mode) {
     return mode == kBackgroundMode ? READ_CMD_BACKGROUND : READ_CMD_USER;

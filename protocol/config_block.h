@@ -27,8 +27,9 @@ inline constexpr std::size_t kUserPasswordAtUser = 32;        // user block
 inline constexpr std::size_t kUserPasswordAtBackground = 52;  // background block
 inline constexpr std::size_t kAdminPasswordAt = 72;           // background block
 
-// Model codes of the older gateways whose 1216-byte block has no layout here:
-// their configurations are neither read nor written.
+// False for the models the model table knows but does not configure (their
+// blocks have no layout here): their configurations are neither read nor
+// written. Any other code, unknown ones included, takes the layout here.
 bool IsBlockLayoutKnown(int modelCode);
 
 // Commands of the read and the write of |mode|: 0x25 / 0x26 for the user

@@ -4,7 +4,6 @@
 #include "protocol/frame.h"
 #include "protocol/frame_trace.h"
 #include "protocol/tcp_exchange.h"
-#include "res/text_ids.h"
 
 namespace kvr::proto {
 
@@ -22,11 +21,11 @@ ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeSettings& setti
     if (settings.Cancelled() && !receipt.complete) {
         reply.outcome = Outcome::Failed(Step::kCancelled);
     } else if (!ReplyMatches(receipt.bytes, ReadCommand(mode))) {
-        reply.outcome = Outcome::Failed(Step::kWrongAnswer, text::kReadFailed);
+        reply.outcome = Outcome::Failed(Step::kWrongAnswer);
     } else if (receipt.lastReceiveFailed || !receipt.complete) {
-        reply.outcome = Outcome::Failed(Step::kReceive, text::kReadConnectionFailed);
+        reply.outcome = Outcome::Failed(Step::kReceive);
     } else if (receipt.bytes.size() < BlockSize(mode)) {
-        reply.outcome = Outcome::Failed(Step::kShortBlock, text::kReadFailed);
+        reply.outcome = Outcome::Failed(Step::kShortBlock);
     } else {
         reply.block = std::move(receipt.bytes);
     }
@@ -35,12 +34,10 @@ ReadReply ReadBlock(net::Socket& socket, int mode, const ExchangeSettings& setti
 
 Outcome WriteBlock(net::Socket& socket, std::span<const std::uint8_t> request, int mode,
                    const ExchangeSettings& settings) {
-    if (!SendRequest(socket, request, settings.trace)) {
-        return Outcome::Failed(Step::kSend, text::kWriteSendFailed);
-    }
+    if (!SendRequest(socket, request, settings.trace)) return Outcome::Failed(Step::kSend);
     const auto answer = ReceiveAnswer(socket, settings, WriteCommand(mode));
-    if (!answer) return FailedOrCancelled(settings, Step::kReceive, text::kWriteNoAnswer);
-    if (!IsWriteConfirmed(*answer, mode)) return Outcome::Failed(Step::kWrongAnswer, text::kWriteFailed);
+    if (!answer) return FailedOrCancelled(settings, Step::kReceive);
+    if (!IsWriteConfirmed(*answer, mode)) return Outcome::Failed(Step::kWrongAnswer);
     return Outcome::Done();
 }
 

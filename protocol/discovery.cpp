@@ -87,14 +87,14 @@ void BroadcastSearch::Record(const DiscoveryReply& reply, unsigned interfaceInde
         interfaceIndex != sendAdapters_.front().index) {
         return;  // not through the chosen adapter
     }
-    auto record = BuildDeviceRecord(reply, SearchForm::kBroadcast, position + 1);
+    GatewayRecord record = BuildDeviceRecord(reply, SearchForm::kBroadcast, position + 1);
     if (adapter) {
-        record->m_strAdapter = adapter->name;
-        record->m_strAdapterAddress = net::FormatAddress(adapter->address);
-        record->m_bOutsideAdapterSubnet = adapter->outsideSubnet;
+        record.adapter = adapter->name;
+        record.adapterAddress = net::FormatAddress(adapter->address);
+        record.outsideAdapterSubnet = adapter->outsideSubnet;
     }
-    const bool heardElsewhere = std::any_of(devices_.begin(), devices_.end(), [&](const auto& d) {
-        return d->m_strMAC == record->m_strMAC && d->m_strAdapter != record->m_strAdapter;
+    const bool heardElsewhere = std::any_of(devices_.begin(), devices_.end(), [&](const GatewayRecord& d) {
+        return d.mac == record.mac && d.adapter != record.adapter;
     });
     if (heardElsewhere) return;
     ++position;

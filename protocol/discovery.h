@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "model/equipment.h"
+#include "model/gateway_record.h"
 #include "protocol/discovery_codec.h"
 #include "protocol/frame.h"
 #include "protocol/socket.h"

@@ -1,12 +1,10 @@
 #include "protocol/discovery_codec.h"
 
 #include <algorithm>
-#include <cstdio>
 
+#include "model/gateway_record_text.h"
 #include "protocol/frame.h"
 #include "protocol/socket.h"
-#include "res/text_ids.h"
-#include "res/text_table.h"
 
 namespace kvr::proto {
 
@@ -65,41 +63,22 @@ std::optional<DiscoveryReply> ParseDiscoveryReply(std::span<const std::uint8_t> 
     return reply;
 }
 
-std::string FormatMac(const std::array<std::uint8_t, 6>& mac) {
-    char text[18];
-    std::snprintf(text, sizeof text, "%02x-%02x-%02x-%02x-%02x-%02x", mac[0], mac[1], mac[2],
-                  mac[3], mac[4], mac[5]);
-    return text;
-}
+std::string FormatMac(const std::array<std::uint8_t, 6>& mac) { return MacText(mac); }
 
-std::string FormatFirmware(std::uint16_t major, std::uint16_t minor) {
-    char text[16];
-    std::snprintf(text, sizeof text, "%d.%d", major, minor);
-    return text;
-}
-
-std::unique_ptr<CEquipment> BuildDeviceRecord(const DiscoveryReply& reply, SearchForm form,
-                                              int position) {
-    const bool broadcast = form == SearchForm::kBroadcast;
-    const bool supported = reply.modelCode == kSupportedModelCode;
-    std::string number = "1";
-    if (broadcast) {
-        char text[16];
-        std::snprintf(text, sizeof text, "%2d", position);
-        number = text;
-    }
-    std::string model(kProductName);
-    if (!supported) model = Text(broadcast ? text::kOtherDevice : text::kUnsupportedAtAddress);
-    std::string name = supported ? reply.name : Text(text::kUnsupportedBroadcast);
-    const bool allowed = reply.remotePermission == 1;
-    const TextId remote = broadcast ? (allowed ? text::kRemoteAllowed : text::kRemoteForbidden)
-                                    : (allowed ? text::kRemoteAllowedAtAddress
-                                               : text::kRemoteForbiddenAtAddress);
-    return std::make_unique<CEquipment>(
-        std::move(number), std::move(name), std::move(model), net::FormatAddress(reply.address),
-        FormatMac(reply.mac), FormatFirmware(reply.firmwareMajor, reply.firmwareMinor),
-        Text(reply.userPassword ? text::kPasswordYes : text::kPasswordNo),
-        Text(reply.backgroundPassword ? text::kPasswordYes : text::kPasswordNo), Text(remote));
+GatewayRecord BuildDeviceRecord(const DiscoveryReply& reply, SearchForm form, int position) {
+    GatewayRecord record;
+    record.foundAtAddress = form == SearchForm::kAtAddress;
+    record.position = record.foundAtAddress ? 1 : position;
+    record.modelCode = reply.modelCode;
+    record.name = reply.name;
+    record.address = net::FormatAddress(reply.address);
+    record.mac = reply.mac;
+    record.firmwareMajor = reply.firmwareMajor;
+    record.firmwareMinor = reply.firmwareMinor;
+    record.userPassword = reply.userPassword;
+    record.backgroundPassword = reply.backgroundPassword;
+    record.remoteAllowed = reply.remotePermission == 1;
+    return record;
 }
 
 }  // namespace kvr::proto

@@ -1,19 +1,18 @@
 #pragma once
 // The discovery exchange on UDP port 18801: the 8-byte request, the 68-byte
-// reply a gateway sends back, and the device record built from a reply for
+// reply a gateway sends back, and the gateway record built from a reply for
 // each of the two search forms. Pure functions over bytes.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
-#include <memory>
 #include <optional>
 #include <span>
 #include <string>
 #include <vector>
 
-#include "model/equipment.h"
-#include "model/product.h"
+#include "model/gateway_models.h"
+#include "model/gateway_record.h"
 
 namespace kvr::proto {
 
@@ -21,8 +20,6 @@ inline constexpr std::size_t kDiscoveryRequestSize = 8;
 inline constexpr std::size_t kDiscoveryReplySize = 68;
 // A broadcast search takes a datagram as a reply only from this length on.
 inline constexpr std::size_t kDiscoveryReplyMinimum = 16;
-// The model code of the supported gateway (model/product.h).
-inline constexpr std::uint32_t kSupportedModelCode = kModelCodeKvr640Slim;
 inline constexpr std::size_t kDeviceNameSize = 20;
 
 // Offsets of the reply's fields.
@@ -37,12 +34,12 @@ inline constexpr std::size_t kName = 44;
 inline constexpr std::size_t kRemote = 64;
 }  // namespace reply_offset
 
-// The two forms of a search; they number and name their records differently.
+// The two forms of a search; their records are shown a little differently.
 enum class SearchForm { kBroadcast, kAtAddress };
 
 // What a gateway says about itself in a discovery reply.
 struct DiscoveryReply {
-    std::uint32_t modelCode = kSupportedModelCode;  // 24 bits on the wire
+    std::uint32_t modelCode = kModelCodeKvr640Slim;  // 24 bits on the wire
     std::uint16_t firmwareMajor = 0;
     std::uint16_t firmwareMinor = 0;
     std::array<std::uint8_t, 6> mac{};
@@ -72,14 +69,12 @@ std::array<std::uint8_t, kDiscoveryReplySize> EncodeDiscoveryReply(const Discove
 std::optional<DiscoveryReply> ParseDiscoveryReply(std::span<const std::uint8_t> datagram,
                                                   SearchForm form);
 
-// "%02x-%02x-%02x-%02x-%02x-%02x" and "%d.%d".
+// "%02x-%02x-%02x-%02x-%02x-%02x", as the device list shows a MAC address.
 std::string FormatMac(const std::array<std::uint8_t, 6>& mac);
-std::string FormatFirmware(std::uint16_t major, std::uint16_t minor);
 
-// The device record of one reply. |position| counts the replies to one
-// broadcast request from 1 and is shown as "%2d"; a search at an address
-// always numbers its record "1".
-std::unique_ptr<CEquipment> BuildDeviceRecord(const DiscoveryReply& reply, SearchForm form,
-                                              int position);
+// The gateway record of one reply, as the reply says it (the adapter is the
+// search's to fill in). |position| counts the replies to one broadcast request
+// from 1; a search at an address always finds its gateway as number 1.
+GatewayRecord BuildDeviceRecord(const DiscoveryReply& reply, SearchForm form, int position);
 
 }  // namespace kvr::proto

@@ -1,8 +1,7 @@
 #pragma once
-// What a protocol operation reports to its caller: the step that ended it and
-// the text of the message to show (0: none). Nothing is thrown.
-
-#include "res/text_table.h"
+// What a protocol operation reports to its caller: the kind of step that
+// ended it. Which message, if any, a failure shows is the caller's choice
+// (each flow operation says it in one place). Nothing is thrown.
 
 namespace kvr::proto {
 
@@ -14,18 +13,16 @@ enum class Step {
     kReceive,       // no answer, or not all of it, within the time-outs
     kWrongAnswer,   // the answer does not match the request
     kShortBlock,    // the block is shorter than its layout
-    kCancelled,     // the user stopped the exchange (no message: the user knows)
+    kCancelled,     // the user stopped the exchange
 };
-
-inline constexpr TextId kNoMessage = 0;
 
 struct Outcome {
     Step step = Step::kDone;
-    TextId message = kNoMessage;
 
     bool ok() const { return step == Step::kDone; }
     static Outcome Done() { return {}; }
-    static Outcome Failed(Step step, TextId message = kNoMessage) { return {step, message}; }
+    static Outcome Failed(Step step) { return {step}; }
+    friend bool operator==(const Outcome&, const Outcome&) = default;
 };
 
 }  // namespace kvr::proto

@@ -5,10 +5,10 @@
 namespace kvr::proto {
 
 PasswordExchange ExchangePassword(std::string_view address, int mode, std::string_view password,
-                                  PasswordMessages messages, const ExchangeSettings& settings) {
+                                  const ExchangeSettings& settings) {
     PasswordExchange result;
     net::Socket socket;
-    result.outcome = OpenAndConnect(address, messages.notConnected, socket, settings);
+    result.outcome = OpenAndConnect(address, socket, settings);
     if (!result.outcome.ok()) return result;
     if (!SendRequest(socket, BuildPasswordRequest(mode, password), settings.trace)) {
         result.outcome = Outcome::Failed(Step::kSend);
@@ -17,7 +17,7 @@ PasswordExchange ExchangePassword(std::string_view address, int mode, std::strin
     result.passwordSent = true;
     const auto answer = ReceiveAnswer(socket, settings, PasswordCommand(mode));
     if (!answer) {
-        result.outcome = FailedOrCancelled(settings, Step::kReceive, messages.noAnswer);
+        result.outcome = FailedOrCancelled(settings, Step::kReceive);
         return result;
     }
     result.answer = *answer;

@@ -20,16 +20,11 @@ struct PasswordExchange {
     std::array<std::uint8_t, 16> answer{};  // zeros where nothing arrived
 };
 
-// Message ids of the two failures that have one: no connection, no answer.
-struct PasswordMessages {
-    TextId notConnected;
-    TextId noAnswer;
-};
-
 // Whether the gateway accepts the password is the caller's question
 // (IsPasswordReplyOk); this only transports. The connection handed over keeps
-// the io time-outs of |settings|.
+// the io time-outs of |settings|. Failures: those of OpenAndConnect, kSend,
+// and kReceive (or kCancelled) when no answer came.
 PasswordExchange ExchangePassword(std::string_view address, int mode, std::string_view password,
-                                  PasswordMessages messages, const ExchangeSettings& settings = {});
+                                  const ExchangeSettings& settings = {});
 
 }  // namespace kvr::proto

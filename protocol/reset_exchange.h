@@ -9,9 +9,8 @@
 
 namespace kvr::proto {
 
-// Failures: socket (no message), no connection (kResetNotConnected), send (no
-// message), no answer or an answer without 00 00 00 0A (kResetFailed
-// "远程复位失败").
+// Failures: those of OpenAndConnect, kSend, kReceive when no answer came (or
+// kCancelled), kWrongAnswer for an answer without 00 00 00 0A.
 Outcome ResetGateway(std::string_view address, const ExchangeSettings& settings = {});
 
 }  // namespace kvr::proto

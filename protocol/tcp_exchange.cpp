@@ -33,11 +33,11 @@ void PauseUnlessCancelled(const ExchangeSettings& settings) {
 
 }  // namespace
 
-Outcome FailedOrCancelled(const ExchangeSettings& settings, Step step, TextId message) {
-    return settings.Cancelled() ? Outcome::Failed(Step::kCancelled) : Outcome::Failed(step, message);
+Outcome FailedOrCancelled(const ExchangeSettings& settings, Step step) {
+    return Outcome::Failed(settings.Cancelled() ? Step::kCancelled : step);
 }
 
-Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
+Outcome OpenAndConnect(std::string_view address, net::Socket& socket,
                        const ExchangeSettings& settings) {
     socket = net::Socket::Tcp();
     if (!socket || !socket.SetReceiveTimeout(settings.io) || !socket.SetSendTimeout(settings.io)) {
@@ -48,7 +48,7 @@ Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net
     const auto stopped = [&settings] { return settings.Cancelled(); };
     if (!host || !socket.Connect({*host, DEVICE_PORT}, settings.connect, stopped)) {
         socket.Close();
-        return FailedOrCancelled(settings, Step::kConnect, notConnectedMessage);
+        return FailedOrCancelled(settings, Step::kConnect);
     }
     return Outcome::Done();
 }

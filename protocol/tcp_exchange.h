@@ -47,11 +47,11 @@ struct ExchangeSettings {
 };
 
 // A TCP socket with both io time-outs set, connected to |address| (dotted
-// text) on port 18801 within the connect time-out. Fails with kSocket (no
-// message) when the socket or an option cannot be set up, and with kConnect
-// and |notConnectedMessage| when there is no connection, or with kCancelled
-// when the user stopped the connect; |socket| is then closed.
-Outcome OpenAndConnect(std::string_view address, TextId notConnectedMessage, net::Socket& socket,
+// text) on port 18801 within the connect time-out. Fails with kSocket when the
+// socket or an option cannot be set up, with kConnect when there is no
+// connection, or with kCancelled when the user stopped the connect; |socket|
+// is then closed.
+Outcome OpenAndConnect(std::string_view address, net::Socket& socket,
                        const ExchangeSettings& settings = {});
 
 // One send call with the whole request and MSG_DONTROUTE; true when all of it
@@ -65,10 +65,9 @@ bool SendRequest(net::Socket& socket, std::span<const std::uint8_t> request, Fra
 std::optional<std::array<std::uint8_t, kAnswerSize>> ReceiveAnswer(
     net::Socket& socket, const ExchangeSettings& settings = {}, std::uint32_t requestCommand = 0);
 
-// A failure in |step| with |message|, or kCancelled without a message when
-// the user stopped the exchange (which is then why the step failed).
-Outcome FailedOrCancelled(const ExchangeSettings& settings, Step step,
-                          TextId message = kNoMessage);
+// A failure in |step|, or kCancelled when the user stopped the exchange
+// (which is then why the step failed).
+Outcome FailedOrCancelled(const ExchangeSettings& settings, Step step);
 
 struct BlockReceipt {
     std::vector<std::uint8_t> bytes;  // everything received, in order

@@ -10,7 +10,6 @@
 namespace kvr::text {
 
 // Records and the device list.
-inline constexpr TextId kNo = 2001;                 // "无", record default
 inline constexpr TextId kListNumber = 4001;         // "序号", first of the list's headings
 inline constexpr TextId kListName = 4002;           // "名称"
 inline constexpr TextId kListModel = 4003;          // "型号"
@@ -18,9 +17,8 @@ inline constexpr TextId kListAddress = 4004;        // "IP地址"
 inline constexpr TextId kListMac = 4005;            // "MAC地址"
 inline constexpr TextId kListFirmware = 4006;       // "固件版本"
 inline constexpr TextId kListPassword = 4007;       // "密码设置", last of the list's headings
-inline constexpr TextId kPasswordYesRowCheck = 4010;  // "有", compared on a row click
-inline constexpr TextId kOtherDevice = 8000;        // "其它设备"
-inline constexpr TextId kUnsupportedBroadcast = 8001;  // "不支持设备"
+inline constexpr TextId kOtherDevice = 8000;        // "其它设备": model found by a broadcast
+inline constexpr TextId kUnsupportedDevice = 8001;   // "不支持设备": name, and model found at an address
 inline constexpr TextId kPasswordYes = 8002;        // "有"
 inline constexpr TextId kPasswordNo = 8003;         // "无"
 inline constexpr TextId kRemoteAllowed = 8004;      // "允许远程配置"
@@ -62,20 +60,15 @@ inline constexpr TextId kStrAdminPasswordLabel = 162;  // "管理员密码"
 inline constexpr TextId kSearchAtIpCaption = 101;      // "指定IP地址搜索设备"
 inline constexpr TextId kSearchAtIpOk = 102;           // "确定"
 inline constexpr TextId kSearchAtIpCancel = 103;       // "取消"
-inline constexpr TextId kRemoteAllowedAtAddress = 4012;    // "允许远程配置"
-inline constexpr TextId kRemoteForbiddenAtAddress = 4013;  // "禁止远程配置"
-inline constexpr TextId kUnsupportedAtAddress = 4024;  // "不支持设备", model of a search at an address
 
 // TCP operations (password, read, write, remote reset).
 // Which connect failure a message belongs to: every one of them reads
 // "连接失败,请确认IP地址和端口号是否正确!" except 7001 and 7002.
-inline constexpr TextId kRemoteForbiddenReadCheck = 4013;   // "禁止远程配置", compared by the read
 inline constexpr TextId kWrongPassword = 4014;              // "密码错误"
 inline constexpr TextId kRemoteForbiddenRead = 4017;        // "远程配置被禁止，请检查本地拨码开关的状态!"
 inline constexpr TextId kReadNotConnected = 4019;
 inline constexpr TextId kReadFailed = 4020;                 // "读取失败!"
 inline constexpr TextId kReadConnectionFailed = 4021;
-inline constexpr TextId kRemoteForbiddenResetCheck = 4029;  // "禁止远程配置", compared by the reset
 inline constexpr TextId kRemoteForbiddenReset = 4030;       // the DIP-switch message again
 inline constexpr TextId kPasswordNotConnected = 4032;       // password prompt and remote reset
 inline constexpr TextId kResetNotConnected = 4032;
@@ -160,7 +153,6 @@ inline constexpr TextId kStrAdminPasswordFileLabel = 161;  // "管理员密码\t
 inline constexpr TextId kTypeUserItem = 170;             // "用户配置"
 inline constexpr TextId kTypeBackgroundItem = 171;       // "后台配置"
 // Open and Save.
-inline constexpr TextId kRemoteForbiddenRecord = 4114;   // "禁止远程配置", compared by Open
 inline constexpr TextId kRemoteForbiddenMessage = 4115;  // "远程配置被禁止，请检查本地拨码开关的状态!"
 inline constexpr TextId kFileNotFound = 4116;            // "文件不存在!"
 inline constexpr TextId kSaveFailed = 4117;              // "配置文件保存失败，文件未写入!"

@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "model/gateway_models.h"
 #include "protocol/discovery_codec.h"
 #include "protocol/frame.h"
 
@@ -30,7 +31,7 @@ struct GatewayConfig {
     std::string name = "Modbus_TCP";            // GBK, at most 20 bytes used
     std::array<std::uint8_t, 6> mac{0x00, 0x1c, 0x50, 0x00, 0x00, 0x02};
     std::uint32_t address = 0x7F000002u;       // 127.0.0.2; TCP listens here
-    std::uint32_t modelCode = proto::kSupportedModelCode;
+    std::uint32_t modelCode = kModelCodeKvr640Slim;
     std::uint16_t firmwareMajor = 1;
     std::uint16_t firmwareMinor = 2;
     std::uint32_t remotePermission = 1;        // 1 allows remote configuration

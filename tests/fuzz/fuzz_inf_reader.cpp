@@ -35,7 +35,7 @@ void Check(std::string_view bytes, const FileLabels& labels) {
     KVR_FUZZ_CHECK(mode == kUserMode || mode == kBackgroundMode, std::to_string(mode));
     fuzz::CheckTextLimits(first);
     for (const std::string* text :
-         {&first.m_equipment.m_strFirmware, &first.m_equipment.m_strFileVersion,
+         {&first.m_versions.firmware, &first.m_versions.fileVersion,
           &first.m_ethernet.m_strIP, &first.m_ethernet.m_strMask, &first.m_ethernet.m_strGateway,
           &first.m_ethernet.m_strDNS1, &first.m_ethernet.m_strDNS2, &first.m_ipReport.m_strIP,
           &first.m_parameter.m_strValue1, &first.m_parameter.m_strValue2,
@@ -43,9 +43,8 @@ void Check(std::string_view bytes, const FileLabels& labels) {
         KVR_FUZZ_CHECK(IsTokenText(*text), *text);
     }
 
-    const DeviceList noDevices;
-    const InfHeader header{mode, InfFirmware(noDevices, -1, first),
-                           InfNetworkName(noDevices, mode, -1, -1, first)};
+    const InfHeader header{mode, InfFirmware(nullptr, first),
+                           InfNetworkName(nullptr, first)};
     const std::string file = WriteInf(first, header, labels);
 
     CConfiguration second;
@@ -59,8 +58,8 @@ void Check(std::string_view bytes, const FileLabels& labels) {
     const std::string difference = fuzz::FirstDifference(first, second);
     KVR_FUZZ_CHECK(difference.empty(), difference);
 
-    const InfHeader again{secondMode, InfFirmware(noDevices, -1, second),
-                          InfNetworkName(noDevices, secondMode, -1, -1, second)};
+    const InfHeader again{secondMode, InfFirmware(nullptr, second),
+                          InfNetworkName(nullptr, second)};
     KVR_FUZZ_CHECK(WriteInf(second, again, labels) == file, "written again");
 }
 

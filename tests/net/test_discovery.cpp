@@ -6,6 +6,7 @@
 #include <thread>
 #include <vector>
 
+#include "model/gateway_record_text.h"
 #include "protocol/discovery.h"
 #include "res/gbk.h"
 #include "sim/simulator.h"
@@ -61,21 +62,21 @@ TEST(BroadcastSearch, TwoGatewaysGiveTwoRowsNumberedInArrivalOrder) {
     ASSERT_EQ(run.devices.size(), 2u);
     EXPECT_EQ(run.requests, 1);
     EXPECT_EQ(run.progressSeen, std::vector<int>{20});
-    const CEquipment& a = *run.devices[0];
-    const CEquipment& b = *run.devices[1];
-    EXPECT_EQ(a.m_strNo, " 1");
-    EXPECT_EQ(b.m_strNo, " 2");
-    EXPECT_EQ(a.m_strName, "KVR-GW-001");
-    EXPECT_EQ(a.m_strModel, "KVR-640Slim");
-    EXPECT_EQ(a.m_strIP, "127.0.0.2");
-    EXPECT_EQ(b.m_strIP, "127.0.0.3");
-    EXPECT_EQ(a.m_strMAC, "00-1c-50-00-00-02");
-    EXPECT_EQ(a.m_strFirmware, "1.2");
-    EXPECT_EQ(b.m_strFirmware, "3.0");
-    EXPECT_EQ(Utf8(a.m_strUserPwd), "无");
-    EXPECT_EQ(Utf8(b.m_strUserPwd), "有");
-    EXPECT_EQ(Utf8(b.m_strAdminPwd), "无");
-    EXPECT_EQ(Utf8(a.m_strRemote), "允许远程配置");
+    const GatewayRecord& a = run.devices[0];
+    const GatewayRecord& b = run.devices[1];
+    EXPECT_EQ(NumberText(a), " 1");
+    EXPECT_EQ(NumberText(b), " 2");
+    EXPECT_EQ(NameText(a), "KVR-GW-001");
+    EXPECT_EQ(ModelText(a), "KVR-640Slim");
+    EXPECT_EQ(a.address, "127.0.0.2");
+    EXPECT_EQ(b.address, "127.0.0.3");
+    EXPECT_EQ(MacText(a), "00-1c-50-00-00-02");
+    EXPECT_EQ(FirmwareText(a), "1.2");
+    EXPECT_EQ(FirmwareText(b), "3.0");
+    EXPECT_EQ(Utf8(UserPasswordText(a)), "无");
+    EXPECT_EQ(Utf8(UserPasswordText(b)), "有");
+    EXPECT_EQ(Utf8(BackgroundPasswordText(b)), "无");
+    EXPECT_EQ(Utf8(RemoteText(a)), "允许远程配置");
 }
 
 TEST(BroadcastSearch, GatewayAnsweringOnlyTheThirdRequest) {
@@ -86,7 +87,7 @@ TEST(BroadcastSearch, GatewayAnsweringOnlyTheThirdRequest) {
 
     const SearchRun run = Broadcast();
     ASSERT_EQ(run.devices.size(), 1u);
-    EXPECT_EQ(run.devices[0]->m_strNo, " 1");
+    EXPECT_EQ(NumberText(run.devices[0]), " 1");
     EXPECT_EQ(run.requests, 3);
     EXPECT_EQ(run.progress, 60);
     EXPECT_EQ(run.progressSeen, (std::vector<int>{20, 40, 60}));
@@ -104,19 +105,19 @@ TEST(BroadcastSearch, OtherModelTwentyByteNameAndRemoteTwo) {
 
     const SearchRun run = Broadcast();
     ASSERT_EQ(run.devices.size(), 2u);
-    EXPECT_EQ(Utf8(run.devices[0]->m_strModel), "其它设备");
-    EXPECT_EQ(Utf8(run.devices[0]->m_strName), "不支持设备");
-    EXPECT_EQ(run.devices[0]->m_strIP, "127.0.0.2");
-    EXPECT_EQ(run.devices[1]->m_strName, "ABCDEFGHIJKLMNOPQRST");
-    EXPECT_EQ(Utf8(run.devices[1]->m_strRemote), "禁止远程配置");
-    EXPECT_EQ(Utf8(run.devices[1]->m_strAdminPwd), "有");
+    EXPECT_EQ(Utf8(ModelText(run.devices[0])), "其它设备");
+    EXPECT_EQ(Utf8(NameText(run.devices[0])), "不支持设备");
+    EXPECT_EQ(run.devices[0].address, "127.0.0.2");
+    EXPECT_EQ(NameText(run.devices[1]), "ABCDEFGHIJKLMNOPQRST");
+    EXPECT_EQ(Utf8(RemoteText(run.devices[1])), "禁止远程配置");
+    EXPECT_EQ(Utf8(BackgroundPasswordText(run.devices[1])), "有");
 
     DeviceList found;
     ASSERT_EQ(SearchAtAddress("127.0.0.2", found), AtAddressResult::kFound);
     ASSERT_EQ(found.size(), 1u);
-    EXPECT_EQ(found[0]->m_strNo, "1");
-    EXPECT_EQ(Utf8(found[0]->m_strModel), "不支持设备");
-    EXPECT_EQ(Utf8(found[0]->m_strName), "不支持设备");
+    EXPECT_EQ(NumberText(found[0]), "1");
+    EXPECT_EQ(Utf8(ModelText(found[0])), "不支持设备");
+    EXPECT_EQ(Utf8(NameText(found[0])), "不支持设备");
 }
 
 TEST(BroadcastSearch, ShortRepliesNeverShowAnotherGatewaysBytes) {
@@ -130,13 +131,13 @@ TEST(BroadcastSearch, ShortRepliesNeverShowAnotherGatewaysBytes) {
 
     const SearchRun run = Broadcast();
     ASSERT_EQ(run.devices.size(), 2u);
-    const CEquipment& s = *run.devices[1];
-    EXPECT_EQ(s.m_strNo, " 2");
-    EXPECT_EQ(s.m_strFirmware, "1.2");
-    EXPECT_EQ(s.m_strMAC, "00-1c-00-00-00-00");
-    EXPECT_EQ(s.m_strIP, "0.0.0.0");
-    EXPECT_EQ(s.m_strName, "");
-    EXPECT_EQ(Utf8(s.m_strRemote), "禁止远程配置");
+    const GatewayRecord& s = run.devices[1];
+    EXPECT_EQ(NumberText(s), " 2");
+    EXPECT_EQ(FirmwareText(s), "1.2");
+    EXPECT_EQ(MacText(s), "00-1c-00-00-00-00");
+    EXPECT_EQ(s.address, "0.0.0.0");
+    EXPECT_EQ(NameText(s), "");
+    EXPECT_EQ(Utf8(RemoteText(s)), "禁止远程配置");
 }
 
 TEST(BroadcastSearch, NobodyAnsweringEndsAfterFiveRequestsEmpty) {
@@ -199,12 +200,12 @@ TEST(SearchAtAddress, FindsOneGatewayOrWaitsOnceWhenNobodyAnswers) {
     ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
 
     DeviceList devices;
-    devices.push_back(std::make_unique<CEquipment>());
+    devices.push_back(GatewayRecord{});
     ASSERT_EQ(SearchAtAddress("127.0.0.5", devices), AtAddressResult::kFound);
     ASSERT_EQ(devices.size(), 1u);
-    EXPECT_EQ(devices[0]->m_strNo, "1");
-    EXPECT_EQ(devices[0]->m_strIP, "127.0.0.5");
-    EXPECT_EQ(Utf8(devices[0]->m_strUserPwd), "有");
+    EXPECT_EQ(NumberText(devices[0]), "1");
+    EXPECT_EQ(devices[0].address, "127.0.0.5");
+    EXPECT_EQ(Utf8(UserPasswordText(devices[0])), "有");
 
     // A gateway that does not answer, on a discovery port of its own.
     GatewayConfig mute = Gateway(6);
@@ -212,7 +213,7 @@ TEST(SearchAtAddress, FindsOneGatewayOrWaitsOnceWhenNobodyAnswers) {
     Simulator quiet({mute}, {.discoveryPort = 18802});
     const auto start = Clock::now();
     DeviceList kept;
-    kept.push_back(std::make_unique<CEquipment>());
+    kept.push_back(GatewayRecord{});
     AtAddressSettings settings;
     settings.port = 18802;
     settings.receiveTimeout = 300ms;
@@ -233,7 +234,7 @@ TEST(SearchAtAddress, OnlyTheGatewayAtThatAddressAnswers) {
         DeviceList found;
         ASSERT_EQ(SearchAtAddress(address, found), AtAddressResult::kFound) << address;
         ASSERT_EQ(found.size(), 1u);
-        EXPECT_EQ(found[0]->m_strIP, address);
+        EXPECT_EQ(found[0].address, address);
     }
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 1);
 }
@@ -250,12 +251,12 @@ TEST(LoopbackOnlyDemo, SearchesAtTheLoopbackBroadcastAndAtEachAddress) {
         std::atomic<bool> stop{false};
         search.Run(nullptr, stop);
         ASSERT_EQ(search.devices().size(), 2u);
-        EXPECT_EQ(search.devices()[1]->m_strIP, "127.0.0.3");
+        EXPECT_EQ(search.devices()[1].address, "127.0.0.3");
     }
 
     DeviceList found;
     ASSERT_EQ(SearchAtAddress("127.0.0.3", found), AtAddressResult::kFound);
-    EXPECT_EQ(found[0]->m_strName, "KVR-GW-002");
+    EXPECT_EQ(NameText(found[0]), "KVR-GW-002");
     EXPECT_EQ(simulator.gateway(0).DiscoveryRequestCount(), 1);  // not asked at .3
 }
 
@@ -316,7 +317,7 @@ TEST(AtAddressSearcher, ConcurrentSearchesShareThePortAndWaitSideBySide) {
             threads.emplace_back([&, i] {
                 DeviceList found;
                 results[i] = searcher.Search("127.0.0." + std::to_string(i + 2), found);
-                if (!found.empty()) addresses[i] = found[0]->m_strIP;
+                if (!found.empty()) addresses[i] = found[0].address;
             });
         }
     }

@@ -684,7 +684,7 @@ TEST_F(EndOfEditingWithAGateway, SaveFromTheMainWindowReadsTheHighlightedGateway
 
 // ------------------------------------------------------------------ operations
 
-TEST_F(TcpOperations, OperationResultsNameTheFailingStepAndItsMessage) {
+TEST_F(TcpOperations, OperationResultsNameTheFailingStepItsKindAndItsMessage) {
     struct Case {
         const char* what;
         GatewayConfig config;
@@ -693,7 +693,8 @@ TEST_F(TcpOperations, OperationResultsNameTheFailingStepAndItsMessage) {
     };
     GatewayConfig protectedGateway = Plain();
     protectedGateway.userPassword = "pw";
-    const GatewayFacts gateway{kGatewayIp, "KVR-640Slim", false, false, false};
+    GatewayTarget gateway;
+    gateway.address = kGatewayIp;
     CConfiguration configuration;
     const auto read = [&] { return ReadConfiguration(gateway, kUser, kShortTimeouts).outcome; };
     const auto write = [&] {
@@ -710,28 +711,29 @@ TEST_F(TcpOperations, OperationResultsNameTheFailingStepAndItsMessage) {
     const Case cases[] = {
         {"read", Plain(), read, {}},
         {"read, refused", WithFault(TcpFault::kRefuse), read,
-         {OperationStep::kRead, text::kReadNotConnected}},
+         {OperationStep::kRead, Failure::kNotConnected, text::kReadNotConnected}},
         {"read, wrong command", WithFault(TcpFault::kWrongCommand), read,
-         {OperationStep::kRead, text::kReadFailed}},
+         {OperationStep::kRead, Failure::kExchange, text::kReadFailed}},
         {"write", Plain(), write, {}},
         {"write, refused", WithFault(TcpFault::kRefuse), write,
-         {OperationStep::kWrite, text::kWriteNotConnected}},
+         {OperationStep::kWrite, Failure::kNotConnected, text::kWriteNotConnected}},
         {"write, wrong command", WithFault(TcpFault::kWrongCommand, proto::WRITE_CMD_USER), write,
-         {OperationStep::kWrite, text::kWriteFailed}},
+         {OperationStep::kWrite, Failure::kExchange, text::kWriteFailed}},
         {"reset", Plain(), reset, {}},
         {"reset, refused", WithFault(TcpFault::kRefuse), reset,
-         {OperationStep::kReset, text::kResetNotConnected}},
+         {OperationStep::kReset, Failure::kNotConnected, text::kResetNotConnected}},
         {"password", protectedGateway, authenticate("pw"), {}},
         {"password, refused", protectedGateway, authenticate("wrong"),
-         {OperationStep::kPassword, text::kWrongPassword}},
+         {OperationStep::kPassword, Failure::kRefused, text::kWrongPassword}},
         {"password, no connection", WithFault(TcpFault::kRefuse), authenticate("pw"),
-         {OperationStep::kPassword, text::kPasswordNotConnected}},
+         {OperationStep::kPassword, Failure::kNotConnected, text::kPasswordNotConnected}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         Start(c.config);
         const OperationOutcome outcome = c.run();
         EXPECT_EQ(outcome.step, c.expected.step);
+        EXPECT_EQ(outcome.failure, c.expected.failure);
         EXPECT_EQ(outcome.message, c.expected.message);
         simulator_.reset();
     }

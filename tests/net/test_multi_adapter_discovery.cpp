@@ -8,6 +8,7 @@
 #include <map>
 
 #include "model/dotted_address.h"
+#include "model/gateway_record_text.h"
 #include "net/support/cli_runner.h"
 #include "net/support/link_topology.h"
 #include "protocol/discovery.h"
@@ -40,9 +41,9 @@ DeviceList Search(const std::string& adapter = "") {
     return std::move(search.devices());
 }
 
-std::map<std::string, const CEquipment*> ByAddress(const DeviceList& devices) {
-    std::map<std::string, const CEquipment*> byAddress;
-    for (const auto& device : devices) byAddress[device->m_strIP] = device.get();
+std::map<std::string, const GatewayRecord*> ByAddress(const DeviceList& devices) {
+    std::map<std::string, const GatewayRecord*> byAddress;
+    for (const GatewayRecord& device : devices) byAddress[device.address] = &device;
     return byAddress;
 }
 
@@ -81,16 +82,16 @@ TEST_F(TwoLinks, OneSearchFindsTheGatewaysBehindEveryLinkAndNamesTheirAdapters) 
                     {LinkTopology::Host(1, 10), 1}};
     for (const auto& row : expected) {
         ASSERT_TRUE(byAddress.count(row.gateway)) << row.gateway;
-        const CEquipment& device = *byAddress.at(row.gateway);
-        EXPECT_EQ(device.m_strAdapter, LinkTopology::LocalName(row.link)) << row.gateway;
-        EXPECT_EQ(device.m_strAdapterAddress, LinkTopology::Host(row.link, 1)) << row.gateway;
-        EXPECT_FALSE(device.m_bOutsideAdapterSubnet) << row.gateway;
+        const GatewayRecord& device = *byAddress.at(row.gateway);
+        EXPECT_EQ(device.adapter, LinkTopology::LocalName(row.link)) << row.gateway;
+        EXPECT_EQ(device.adapterAddress, LinkTopology::Host(row.link, 1)) << row.gateway;
+        EXPECT_FALSE(device.outsideAdapterSubnet) << row.gateway;
         EXPECT_EQ(AdapterCellText(device),
                   LinkTopology::LocalName(row.link) + " " + LinkTopology::Host(row.link, 1));
     }
     // Rows are numbered in arrival order, without gaps.
-    EXPECT_EQ(devices[0]->m_strNo, " 1");
-    EXPECT_EQ(devices[2]->m_strNo, " 3");
+    EXPECT_EQ(NumberText(devices[0]), " 1");
+    EXPECT_EQ(NumberText(devices[2]), " 3");
 }
 
 TEST_F(TwoLinks, ChoosingOneAdapterFindsOnlyItsGateways) {
@@ -105,7 +106,7 @@ TEST_F(TwoLinks, ChoosingOneAdapterFindsOnlyItsGateways) {
     for (const auto& c : cases) {
         const DeviceList devices = Search(c.choice);
         ASSERT_EQ(devices.size(), c.found) << c.choice;
-        for (const auto& device : devices) EXPECT_EQ(device->m_strAdapter, c.adapter) << c.choice;
+        for (const GatewayRecord& device : devices) EXPECT_EQ(device.adapter, c.adapter) << c.choice;
     }
     BroadcastSearchSettings missing;
     missing.adapter = "nosuchadapter";
@@ -119,7 +120,7 @@ TEST_F(TwoLinks, SearchAtAddressReachesAGatewayBehindTheSecondLink) {
     settings.receiveTimeout = std::chrono::milliseconds(1000);
     ASSERT_EQ(SearchAtAddress(LinkTopology::Host(1, 10), devices, settings), AtAddressResult::kFound);
     ASSERT_EQ(devices.size(), 1u);
-    EXPECT_EQ(devices[0]->m_strIP, LinkTopology::Host(1, 10));
+    EXPECT_EQ(devices[0].address, LinkTopology::Host(1, 10));
 }
 
 TEST_F(TwoLinks, CommandLineNamesTheAdapterAndLimitsTheSearchToOne) {
@@ -161,8 +162,8 @@ TEST(MultiAdapterSearch, GatewayHeardThroughTwoAdaptersIsListedOnce) {
 
     const DeviceList devices = Search();
     ASSERT_EQ(devices.size(), 1u);
-    EXPECT_EQ(devices[0]->m_strNo, " 1");
-    EXPECT_EQ(devices[0]->m_strMAC, "00-1c-50-aa-00-07");
+    EXPECT_EQ(NumberText(devices[0]), " 1");
+    EXPECT_EQ(MacText(devices[0]), "00-1c-50-aa-00-07");
     EXPECT_EQ(a->DiscoveryRequestCount() + b->DiscoveryRequestCount(), 2);
 }
 
@@ -177,10 +178,10 @@ TEST(MultiAdapterSearch, GatewayOutsideItsLinksSubnetIsListedAndFlagged) {
 
     const DeviceList devices = Search();
     ASSERT_EQ(devices.size(), 1u);
-    const CEquipment& device = *devices[0];
-    EXPECT_EQ(device.m_strIP, foreign);
-    EXPECT_EQ(device.m_strAdapter, LinkTopology::LocalName(1));
-    EXPECT_TRUE(device.m_bOutsideAdapterSubnet);
+    const GatewayRecord& device = devices[0];
+    EXPECT_EQ(device.address, foreign);
+    EXPECT_EQ(device.adapter, LinkTopology::LocalName(1));
+    EXPECT_TRUE(device.outsideAdapterSubnet);
     EXPECT_EQ(AdapterCellText(device), LinkTopology::LocalName(1) + " " +
                                            LinkTopology::Host(1, 1) +
                                            Text(text::kOutsideAdapterSubnet));

@@ -9,7 +9,6 @@
 
 #include "protocol/frame.h"
 #include "protocol/tcp_exchange.h"
-#include "res/text_ids.h"
 
 namespace kvr::proto {
 namespace {
@@ -148,22 +147,20 @@ TEST(TcpExchange, AnswerTimesOutWhenThePeerIsSilent) {
     EXPECT_FALSE(ReceiveAnswer(pair.client));
 }
 
-TEST(TcpExchange, RefusedConnectFailsAtOnceWithTheCallersMessage) {
+TEST(TcpExchange, RefusedConnectFailsAtOnceAsNotConnected) {
     net::Socket socket;
     const auto start = Clock::now();
-    const Outcome outcome = OpenAndConnect("127.0.0.9", text::kReadNotConnected, socket);
+    const Outcome outcome = OpenAndConnect("127.0.0.9", socket);
     EXPECT_LT(Clock::now() - start, 1s);
     EXPECT_EQ(outcome.step, Step::kConnect);
-    EXPECT_EQ(outcome.message, text::kReadNotConnected);
     EXPECT_FALSE(socket.valid());
 }
 
 TEST(TcpExchange, UnparsableAddressIsNotConnected) {
     for (const char* address : {"", "not an address", "255.255.255.255"}) {
         net::Socket socket;
-        const Outcome outcome = OpenAndConnect(address, 4032, socket);
+        const Outcome outcome = OpenAndConnect(address, socket);
         EXPECT_EQ(outcome.step, Step::kConnect) << address;
-        EXPECT_EQ(outcome.message, 4032);
         EXPECT_FALSE(socket.valid());
     }
 }
@@ -202,10 +199,9 @@ TEST(TcpExchange, ConnectThatNeverCompletesGivesUpAtTheBound) {
     timeouts.connect = 400ms;
     net::Socket socket;
     const auto start = Clock::now();
-    const Outcome outcome = OpenAndConnect("127.0.0.5", text::kReadNotConnected, socket, timeouts);
+    const Outcome outcome = OpenAndConnect("127.0.0.5", socket, timeouts);
     const auto waited = Clock::now() - start;
     EXPECT_EQ(outcome.step, Step::kConnect);
-    EXPECT_EQ(outcome.message, text::kReadNotConnected);
     EXPECT_FALSE(socket.valid());
     EXPECT_GE(waited, timeouts.connect - 100ms);
     EXPECT_LT(waited, timeouts.connect + 2s);
@@ -226,10 +222,9 @@ TEST(TcpExchange, CancelEndsEveryWaitSoonAfterwards) {
         const auto start = Clock::now();
         CancelLater user(cancel, kCancelAfter);
         const Outcome outcome =
-            OpenAndConnect("127.0.0.5", text::kReadNotConnected, socket, timeouts);
+            OpenAndConnect("127.0.0.5", socket, timeouts);
         EXPECT_LT(Clock::now() - start, kSoon);
         EXPECT_EQ(outcome.step, Step::kCancelled);
-        EXPECT_EQ(outcome.message, kNoMessage);
         EXPECT_FALSE(socket.valid());
     }
     cancel.Clear();
@@ -270,7 +265,7 @@ TEST(TcpExchange, ConnectedSocketHasTheIoTimeOuts) {
     ExchangeSettings timeouts;
     timeouts.io = 400ms;
     net::Socket socket;
-    ASSERT_TRUE(OpenAndConnect("127.0.0.6", text::kReadNotConnected, socket, timeouts).ok());
+    ASSERT_TRUE(OpenAndConnect("127.0.0.6", socket, timeouts).ok());
     net::Socket server = listener.Accept(1000ms);
     ASSERT_TRUE(server.valid());
     const auto start = Clock::now();

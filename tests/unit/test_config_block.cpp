@@ -422,7 +422,10 @@ TEST(ConfigurationFrames, OlderModelsHaveNoLayout) {
     EXPECT_FALSE(IsBlockLayoutKnown(26511));
     EXPECT_FALSE(IsBlockLayoutKnown(26611));
     EXPECT_TRUE(IsBlockLayoutKnown(148206));
+    // Codes the model table does not know take the layout here, as ever.
     EXPECT_TRUE(IsBlockLayoutKnown(0));
+    EXPECT_TRUE(IsBlockLayoutKnown(0x012345));
+    EXPECT_TRUE(IsBlockLayoutKnown(-1));
 }
 
 }  // namespace

@@ -20,7 +20,7 @@ constexpr auto kBackground = ConfigurationMode::kBackground;
 // A configuration as a gateway might hold it: static addresses, the report
 // on, the background parameters in Modbus RTU mode.
 void FillGatewayLike(CConfiguration& c) {
-    c.m_nModelCode = kModelCodeKvr640Slim;
+    c.m_nModelCode = static_cast<int>(kModelCodeKvr640Slim);
     c.m_ethernet.m_strName = "line-1";
     c.m_ethernet.m_nIPMode = 0;
     c.m_ethernet.m_strIP = "192.168.0.2";

@@ -4,6 +4,7 @@
 #include <random>
 #include <vector>
 
+#include "model/gateway_record_text.h"
 #include "protocol/discovery.h"
 #include "protocol/discovery_codec.h"
 #include "res/gbk.h"
@@ -15,7 +16,7 @@ using Bytes = std::vector<std::uint8_t>;
 
 DiscoveryReply SampleReply() {
     DiscoveryReply reply;
-    reply.modelCode = kSupportedModelCode;
+    reply.modelCode = kModelCodeKvr640Slim;
     reply.firmwareMajor = 2;
     reply.firmwareMinor = 10;
     reply.mac = {0x00, 0x1C, 0xAB, 0x0D, 0xEF, 0x7F};
@@ -111,27 +112,40 @@ TEST(DiscoveryCodec, RecordsOfBothSearchForms) {
         const char* remoteText;
     };
     const Case cases[] = {
-        {kSupportedModelCode, 1, SearchForm::kBroadcast, 1, " 1", "网关A", "KVR-640Slim", "允许远程配置"},
-        {kSupportedModelCode, 2, SearchForm::kBroadcast, 12, "12", "网关A", "KVR-640Slim", "禁止远程配置"},
+        {kModelCodeKvr640Slim, 1, SearchForm::kBroadcast, 1, " 1", "网关A", "KVR-640Slim", "允许远程配置"},
+        {kModelCodeKvr640Slim, 2, SearchForm::kBroadcast, 12, "12", "网关A", "KVR-640Slim", "禁止远程配置"},
         {26511, 1, SearchForm::kBroadcast, 2, " 2", "不支持设备", "其它设备", "允许远程配置"},
         {26511, 0, SearchForm::kAtAddress, 7, "1", "不支持设备", "不支持设备", "禁止远程配置"},
-        {kSupportedModelCode, 1, SearchForm::kAtAddress, 1, "1", "网关A", "KVR-640Slim", "允许远程配置"},
+        {kModelCodeKvr640Slim, 1, SearchForm::kAtAddress, 1, "1", "网关A", "KVR-640Slim", "允许远程配置"},
     };
     for (const Case& c : cases) {
         DiscoveryReply reply = SampleReply();
         reply.modelCode = c.model;
         reply.remotePermission = c.remote;
-        const auto record = BuildDeviceRecord(reply, c.form, c.position);
-        EXPECT_EQ(record->m_strNo, c.no);
-        EXPECT_EQ(GbkToUtf8(record->m_strName), c.name);
-        EXPECT_EQ(GbkToUtf8(record->m_strModel), c.modelText);
-        EXPECT_EQ(GbkToUtf8(record->m_strRemote), c.remoteText);
-        EXPECT_EQ(record->m_strIP, "192.168.0.11");
-        EXPECT_EQ(record->m_strMAC, "00-1c-ab-0d-ef-7f");
-        EXPECT_EQ(record->m_strFirmware, "2.10");
-        EXPECT_EQ(GbkToUtf8(record->m_strUserPwd), "有");
-        EXPECT_EQ(GbkToUtf8(record->m_strAdminPwd), "无");
-        EXPECT_EQ(record->m_strFileVersion, "");
+        const GatewayRecord record = BuildDeviceRecord(reply, c.form, c.position);
+        SCOPED_TRACE(c.no);
+        // The record as the reply says it...
+        EXPECT_EQ(record.foundAtAddress, c.form == SearchForm::kAtAddress);
+        EXPECT_EQ(record.position, c.form == SearchForm::kAtAddress ? 1 : c.position);
+        EXPECT_EQ(record.modelCode, c.model);
+        EXPECT_EQ(record.name, Utf8ToGbk("网关A"));
+        EXPECT_EQ(record.remoteAllowed, c.remote == 1);
+        EXPECT_EQ(record.address, "192.168.0.11");
+        EXPECT_EQ(record.mac, reply.mac);
+        EXPECT_EQ(record.firmwareMajor, 2);
+        EXPECT_EQ(record.firmwareMinor, 10);
+        EXPECT_TRUE(record.userPassword);
+        EXPECT_FALSE(record.backgroundPassword);
+        EXPECT_EQ(record.adapter, "");
+        // ... and as its row shows it.
+        EXPECT_EQ(NumberText(record), c.no);
+        EXPECT_EQ(GbkToUtf8(NameText(record)), c.name);
+        EXPECT_EQ(GbkToUtf8(ModelText(record)), c.modelText);
+        EXPECT_EQ(GbkToUtf8(RemoteText(record)), c.remoteText);
+        EXPECT_EQ(MacText(record), "00-1c-ab-0d-ef-7f");
+        EXPECT_EQ(FirmwareText(record), "2.10");
+        EXPECT_EQ(GbkToUtf8(UserPasswordText(record)), "有");
+        EXPECT_EQ(GbkToUtf8(BackgroundPasswordText(record)), "无");
     }
 }
 
@@ -173,14 +187,9 @@ TEST(DiscoveryDestination, DemoMayAimTheBroadcastOnlyAtLoopback) {
     }
 }
 
-TEST(Product, NameAndModelCodesAreOneSet) {
-    EXPECT_EQ(kSupportedModelCode, 148206u);
-    EXPECT_EQ(kProductName, "KVR-640Slim");
-    EXPECT_TRUE(IsOlderModel(26511));
-    EXPECT_TRUE(IsOlderModel(26611));
-    EXPECT_FALSE(IsOlderModel(kModelCodeKvr640Slim));
-    EXPECT_FALSE(IsOlderModel(0));
-    EXPECT_EQ(BuildDeviceRecord(SampleReply(), SearchForm::kBroadcast, 1)->m_strModel, kProductName);
+TEST(DiscoveryCodec, ARecordOfTheSupportedModelIsShownWithItsTableName) {
+    EXPECT_EQ(SampleReply().modelCode, 148206u);
+    EXPECT_EQ(ModelText(BuildDeviceRecord(SampleReply(), SearchForm::kBroadcast, 1)), "KVR-640Slim");
 }
 
 }  // namespace

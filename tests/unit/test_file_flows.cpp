@@ -214,7 +214,7 @@ TEST_F(FileFlowsTest, TheFileRecordsTheHighlightedGatewaysIdentity) {
     };
     for (const Case& c : cases) {
         auto configuration = std::make_unique<CConfiguration>();
-        configuration->m_equipment.m_strFirmware = "1.5";
+        configuration->m_versions.firmware = "1.5";
         configuration->m_ethernet.m_strName = "own";
         EditSession session = c.fromFile ? EditSession::FromFile(std::move(configuration), c.mode, "f.inf")
                                          : EditSession::New(c.mode);

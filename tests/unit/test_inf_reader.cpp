@@ -55,8 +55,8 @@ void ExpectEmptyFileDefaults(const Read& read) {
     const CConfiguration& c = *read.configuration;
     EXPECT_EQ(read.mode, kUserMode);
     EXPECT_EQ(c.m_nModelCode, 148206);
-    EXPECT_EQ(c.m_equipment.m_strFirmware, "");
-    EXPECT_EQ(c.m_equipment.m_strFileVersion, "1.0");
+    EXPECT_EQ(c.m_versions.firmware, "");
+    EXPECT_EQ(c.m_versions.fileVersion, "1.0");
     EXPECT_EQ(c.m_ethernet.m_strName, "Modbus_TCP");
     EXPECT_EQ(c.m_ethernet.m_nIPMode, 1);
     EXPECT_EQ(c.m_ethernet.m_strIP, "192.168.0.11");
@@ -119,8 +119,8 @@ TEST(InfReader, FirmwareAndFileVersionUseTheNextLabelAsEmptyMarker) {
     for (const Case& c : cases) {
         const Read read = ReadBytes(
             File(std::string("用户配置/后台配置标志\t\t用户配置\n产品型号代码\t\t1\n") + c.text));
-        EXPECT_EQ(read.configuration->m_equipment.m_strFirmware, c.firmware) << c.text;
-        EXPECT_EQ(read.configuration->m_equipment.m_strFileVersion, c.fileVersion) << c.text;
+        EXPECT_EQ(read.configuration->m_versions.firmware, c.firmware) << c.text;
+        EXPECT_EQ(read.configuration->m_versions.fileVersion, c.fileVersion) << c.text;
         EXPECT_EQ(read.configuration->m_ethernet.m_strName, Gbk(c.name)) << c.text;
     }
 }
@@ -224,7 +224,7 @@ TEST(InfReader, EmptyValuesKeepTheNextEntry) {
     // An empty file version: the network name after it is kept.
     const Read version = ReadBytes(File(flag + "产品型号代码\t\t1\n固件版本号\t\t1.2\n配置文件版本号\t\t\n\n"
                                                "网络名称\t\tgw\n"));
-    EXPECT_EQ(version.configuration->m_equipment.m_strFileVersion, "");
+    EXPECT_EQ(version.configuration->m_versions.fileVersion, "");
     EXPECT_EQ(version.configuration->m_ethernet.m_strName, "gw");
 
     // Empty background values: the value after each is kept.
@@ -384,7 +384,7 @@ TEST(InfReader, FileEndingEarlyLeavesTheLaterDefaults) {
     // Cut in the middle of a label: that step and all later ones default.
     const Read half = ReadBytes(full.substr(0, full.find(Gbk("网络名称")) + 3));
     EXPECT_EQ(half.configuration->m_ethernet.m_strName, "Modbus_TCP");
-    EXPECT_EQ(half.configuration->m_equipment.m_strFirmware, "1.3");
+    EXPECT_EQ(half.configuration->m_versions.firmware, "1.3");
 }
 
 TEST(InfReader, LongTokensMatchNoLabel) {
@@ -397,15 +397,15 @@ TEST(InfReader, LongTokensMatchNoLabel) {
                                 Gbk("\r\n配置文件版本号\t\t1.1\r\n"));
     EXPECT_EQ(read.mode, kUserMode);
     EXPECT_EQ(read.configuration->m_nModelCode, 148206);
-    EXPECT_EQ(read.configuration->m_equipment.m_strFirmware, "");  // "5" is no firmware label
+    EXPECT_EQ(read.configuration->m_versions.firmware, "");  // "5" is no firmware label
     const Read value = ReadBytes(Gbk("产品型号代码\t\t5\r\n固件版本号\t\t") + firmware +
                                  Gbk("\r\n配置文件版本号\t\t1.1\r\n"));
     EXPECT_EQ(value.configuration->m_nModelCode, 148206);  // the first token was the flag's
     const Read cut = ReadBytes(Gbk("用户配置/后台配置标志\t\t用户配置\r\n产品型号代码\t\t5\r\n固件版本号\t\t") +
                                firmware + Gbk("\r\n配置文件版本号\t\t1.1\r\n"));
     EXPECT_EQ(cut.configuration->m_nModelCode, 5);
-    EXPECT_EQ(cut.configuration->m_equipment.m_strFirmware, firmware.substr(0, 127));
-    EXPECT_EQ(cut.configuration->m_equipment.m_strFileVersion, "1.1");
+    EXPECT_EQ(cut.configuration->m_versions.firmware, firmware.substr(0, 127));
+    EXPECT_EQ(cut.configuration->m_versions.fileVersion, "1.1");
 }
 
 TEST(InfTokenStream, TokensNumbersAndCuts) {
@@ -445,8 +445,8 @@ TEST(InfRoundTrip, GoldenFilesReadBackToTheirConfigurations) {
         const CConfiguration& c = *read.configuration;
         EXPECT_EQ(read.mode, golden.header.mode);
         EXPECT_EQ(c.m_nModelCode, expected.m_nModelCode);
-        EXPECT_EQ(c.m_equipment.m_strFirmware, golden.header.firmware);
-        EXPECT_EQ(c.m_equipment.m_strFileVersion, expected.m_equipment.m_strFileVersion);
+        EXPECT_EQ(c.m_versions.firmware, golden.header.firmware);
+        EXPECT_EQ(c.m_versions.fileVersion, expected.m_versions.fileVersion);
         EXPECT_EQ(c.m_ethernet.m_strName, golden.header.networkName);
         // documented loss: BOOTP reads back as DHCP
         EXPECT_EQ(c.m_ethernet.m_nIPMode, expected.m_ethernet.m_nIPMode == 2 ? 1 : expected.m_ethernet.m_nIPMode);
@@ -477,7 +477,7 @@ TEST(InfRoundTrip, GoldenFilesReadBackToTheirConfigurations) {
             }
         }
         // and written again, the same bytes
-        const InfHeader again{read.mode, c.m_equipment.m_strFirmware, c.m_ethernet.m_strName};
+        const InfHeader again{read.mode, c.m_versions.firmware, c.m_ethernet.m_strName};
         if (expected.m_ethernet.m_nIPMode != 2) {
             EXPECT_EQ(WriteInf(c, again, ChineseFileLabels()), ReadFixture(golden.fixture));
         }
@@ -521,7 +521,7 @@ TEST(InfRoundTrip, EitherLabelSetReadsTheSameConfiguration) {
                 // Every other value too: written again with the Chinese labels,
                 // the golden Chinese file (BOOTP reads back as DHCP).
                 if (e.m_ethernet.m_nIPMode != 2) {
-                    const InfHeader again{read.mode, c.m_equipment.m_strFirmware,
+                    const InfHeader again{read.mode, c.m_versions.firmware,
                                           c.m_ethernet.m_strName};
                     EXPECT_EQ(WriteInf(c, again, ChineseFileLabels()),
                               WriteInf(e, golden.header, ChineseFileLabels()));

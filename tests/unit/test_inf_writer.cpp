@@ -136,46 +136,43 @@ TEST(InfWriter, ValuesAreWrittenAsHeld) {
 }
 
 DeviceList TwoGateways() {
-    DeviceList devices;
-    devices.push_back(std::make_unique<CEquipment>(" 1", "first", "KVR-640Slim", "127.0.0.2", "",
-                                                   "1.1", "", "", ""));
-    devices.push_back(std::make_unique<CEquipment>(" 2", "second", "KVR-640Slim", "127.0.0.3", "",
-                                                   "2.2", "", "", ""));
-    return devices;
+    return {{.position = 1, .name = "first", .address = "127.0.0.2", .firmwareMajor = 1, .firmwareMinor = 1},
+            {.position = 2, .name = "second", .address = "127.0.0.3", .firmwareMajor = 2, .firmwareMinor = 2}};
 }
 
-TEST(InfWriter, NetworkNameComesFromTheRowOfTheMode) {
+TEST(InfWriter, NetworkNameComesFromTheGatewaysRecordOrTheConfiguration) {
     const DeviceList devices = TwoGateways();
     CConfiguration named;
     named.m_ethernet.m_strName = "edited";
     const CConfiguration unnamed;
     struct Case {
-        int mode, selected, saveSource;
+        const GatewayRecord* source;
         const CConfiguration& configuration;
         const char* name;
     };
     const Case cases[] = {
-        {kUserMode, 0, 1, named, "first"},          // user mode: the selected row
-        {kBackgroundMode, 0, 1, named, "second"},   // background mode: the save source
-        {kUserMode, -1, 1, named, "edited"},        // no valid row: the configuration's
-        {kBackgroundMode, 0, -1, named, "edited"},
-        {kBackgroundMode, 0, 2, unnamed, "Modbus_TCP"},  // index past the list
-        {kUserMode, -1, -1, unnamed, "Modbus_TCP"},
-        {2, 0, 1, named, "edited"},                 // no row for another mode
+        {&devices[0], named, "first"},
+        {&devices[1], unnamed, "second"},
+        {nullptr, named, "edited"},  // no gateway: the configuration's
+        {nullptr, unnamed, "Modbus_TCP"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(InfNetworkName(devices, c.mode, c.selected, c.saveSource, c.configuration), c.name)
-            << c.mode << ' ' << c.selected << ' ' << c.saveSource;
+        EXPECT_EQ(InfNetworkName(c.source, c.configuration), c.name) << c.name;
     }
 }
 
 TEST(InfWriter, FirmwareComesFromTheSelectedRow) {
     const DeviceList devices = TwoGateways();
     CConfiguration configuration;
-    configuration.m_equipment.m_strFirmware = "9.9";
-    EXPECT_EQ(InfFirmware(devices, 1, configuration), "2.2");
-    EXPECT_EQ(InfFirmware(devices, -1, configuration), "9.9");
-    EXPECT_EQ(InfFirmware(devices, 2, configuration), "9.9");
+    configuration.m_versions.firmware = "9.9";
+    EXPECT_EQ(InfFirmware(RecordAt(devices, 1), configuration), "2.2");
+    EXPECT_EQ(InfFirmware(RecordAt(devices, -1), configuration), "9.9");
+    EXPECT_EQ(InfFirmware(RecordAt(devices, 2), configuration), "9.9");
+}
+
+TEST(InfWriter, NetworkNameOfAnotherModelIsTheNameItsRowShows) {
+    const GatewayRecord other{.foundAtAddress = true, .modelCode = 0, .name = "raw"};
+    EXPECT_EQ(InfNetworkName(&other, CConfiguration{}), Gbk("不支持设备"));
 }
 
 }  // namespace

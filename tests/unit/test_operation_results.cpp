@@ -1,12 +1,12 @@
 // What the operations return when they end before the network: the failing
-// step and its text id, the facts taken from a discovery record, and the
-// mode's conversion at the model's edge.
+// step, the kind of failure and its text id, the target taken from a
+// discovery record, and the mode's conversion at the model's edge.
 #include <gtest/gtest.h>
 
 #include <functional>
 
 #include "flow/configuration_files.h"
-#include "flow/gateway_facts.h"
+#include "flow/gateway_target.h"
 #include "flow/read_configuration.h"
 #include "flow/write_configuration.h"
 #include "res/gbk.h"
@@ -18,25 +18,24 @@ namespace {
 
 using testing::TempDir;
 
-std::unique_ptr<CConfiguration> WithModel(int modelCode) {
+std::unique_ptr<CConfiguration> WithModel(std::uint32_t modelCode) {
     auto configuration = std::make_unique<CConfiguration>();
-    configuration->m_nModelCode = modelCode;
+    configuration->m_nModelCode = static_cast<int>(modelCode);
     return configuration;
 }
 
 // A gateway whose record forbids remote configuration: the read ends before
 // it would connect.
-GatewayFacts ForbiddingGateway() {
-    GatewayFacts facts;
-    facts.address = "127.0.0.2";
-    facts.model = "KVR-640Slim";
-    facts.remoteForbidden = true;
-    return facts;
+GatewayTarget ForbiddingGateway() {
+    GatewayTarget target;
+    target.address = "127.0.0.2";
+    target.remoteAllowed = false;
+    return target;
 }
 
 TEST(OperationResults, FailuresBeforeTheNetworkNameTheStepAndTheMessage) {
     TempDir dir;
-    const auto old = WithModel(kModelCode26511);
+    const auto old = WithModel(kModelCodeOlderSingleFramingPort);
     const auto current = WithModel(kModelCodeKvr640Slim);
     struct Case {
         const char* what;
@@ -46,25 +45,25 @@ TEST(OperationResults, FailuresBeforeTheNetworkNameTheStepAndTheMessage) {
     const Case cases[] = {
         {"read, remote configuration forbidden",
          [] { return ReadConfiguration(ForbiddingGateway(), ConfigurationMode::kUser, {}).outcome; },
-         {OperationStep::kRead, text::kRemoteForbiddenRead}},
+         {OperationStep::kRead, Failure::kForbidden, text::kRemoteForbiddenRead}},
         {"write check, an older model", [&] { return CheckWritable(*old); },
-         {OperationStep::kWrite, text::kUnsupportedModelConfiguration}},
+         {OperationStep::kWrite, Failure::kUnsupported, text::kUnsupportedModelConfiguration}},
         {"write check, the current model", [&] { return CheckWritable(*current); }, {}},
         {"write, an older model",
          [&] { return WriteConfiguration("127.0.0.2", ConfigurationMode::kUser, *old, {}); },
-         {OperationStep::kWrite, text::kUnsupportedModelConfiguration}},
+         {OperationStep::kWrite, Failure::kUnsupported, text::kUnsupportedModelConfiguration}},
         {"open, no such file",
          [&] { return OpenConfigurationFile(dir.File("missing.inf")).outcome; },
-         {OperationStep::kOpen, text::kFileNotFound}},
+         {OperationStep::kOpen, Failure::kFile, text::kFileNotFound}},
         {"open, a folder",
          [&] { return OpenConfigurationFile(dir.path().string()).outcome; },
-         {OperationStep::kOpen, text::kNotARegularFile}},
+         {OperationStep::kOpen, Failure::kFile, text::kNotARegularFile}},
         {"save, no such folder",
          [&] {
              return SaveConfigurationFile(dir.File("none/x.inf"), *current, InfHeader{},
                                           ChineseFileLabels());
          },
-         {OperationStep::kSave, text::kSaveFailed}},
+         {OperationStep::kSave, Failure::kFile, text::kSaveFailed}},
         {"save", [&] {
              return SaveConfigurationFile(dir.File("x.inf"), *current, InfHeader{}, ChineseFileLabels());
          },
@@ -73,7 +72,9 @@ TEST(OperationResults, FailuresBeforeTheNetworkNameTheStepAndTheMessage) {
     for (const Case& c : cases) {
         const OperationOutcome outcome = c.run();
         EXPECT_EQ(outcome.step, c.expected.step) << c.what;
+        EXPECT_EQ(outcome.failure, c.expected.failure) << c.what;
         EXPECT_EQ(outcome.message, c.expected.message) << c.what;
+        EXPECT_FALSE(outcome.cancelled()) << c.what;
         EXPECT_EQ(outcome.ok(), c.expected.ok()) << c.what;
     }
 }
@@ -102,31 +103,65 @@ TEST(OperationResults, OpenGivesTheFilesModeAndNameAndNewGivesTheDefaults) {
     }
 }
 
-TEST(OperationResults, FactsOfADiscoveryRecord) {
+TEST(OperationResults, TargetOfADiscoveryRecord) {
     struct Case {
-        const char* user;
-        const char* admin;
-        const char* remote;
-        bool userNeeded;
-        bool backgroundNeeded;
-        bool forbidden;
+        bool userPassword;
+        bool backgroundPassword;
+        bool remoteAllowed;
     };
     const Case cases[] = {
-        {"有", "无", "允许远程配置", true, false, false},
-        {"无", "有", "禁止远程配置", false, true, true},
-        {"无", "无", "允许远程配置", false, false, false},
+        {true, false, true},
+        {false, true, false},
+        {false, false, true},
     };
     for (const Case& c : cases) {
-        const CEquipment record(" 1", "gw", "KVR-640Slim", "127.0.0.9", "00-00-00-00-00-01", "1.0",
-                                Utf8ToGbk(c.user), Utf8ToGbk(c.admin), Utf8ToGbk(c.remote));
-        const GatewayFacts facts = FactsOf(record);
-        EXPECT_EQ(facts.address, "127.0.0.9");
-        EXPECT_EQ(facts.PasswordNeeded(ConfigurationMode::kUser), c.userNeeded) << c.user;
-        EXPECT_EQ(facts.PasswordNeeded(ConfigurationMode::kBackground), c.backgroundNeeded) << c.admin;
-        EXPECT_EQ(facts.remoteForbidden, c.forbidden) << c.remote;
-        EXPECT_EQ(ForbidsRemoteReset(record), c.forbidden) << c.remote;
-        EXPECT_EQ(ForbidsOpeningFiles(record), c.forbidden) << c.remote;
+        const GatewayRecord record{.name = "gw",
+                                   .address = "127.0.0.9",
+                                   .firmwareMajor = 1,
+                                   .firmwareMinor = 0,
+                                   .userPassword = c.userPassword,
+                                   .backgroundPassword = c.backgroundPassword,
+                                   .remoteAllowed = c.remoteAllowed,
+                                   .adapter = "eth1"};
+        const GatewayTarget target = TargetOf(record);
+        SCOPED_TRACE(::testing::Message() << c.userPassword << c.backgroundPassword << c.remoteAllowed);
+        EXPECT_EQ(target.address, "127.0.0.9");
+        EXPECT_EQ(target.name, "gw");
+        EXPECT_EQ(target.modelCode, kModelCodeKvr640Slim);
+        EXPECT_EQ(target.firmware, "1.0");
+        EXPECT_EQ(target.adapter, "eth1");
+        EXPECT_EQ(target.Protects(ConfigurationMode::kUser), c.userPassword);
+        EXPECT_EQ(target.Protects(ConfigurationMode::kBackground), c.backgroundPassword);
+        EXPECT_EQ(target.remoteAllowed, c.remoteAllowed);
         EXPECT_FALSE(IsOtherDevice(record));
+    }
+}
+
+TEST(OperationResults, TargetTextIsTheNameAndAddressOrTheAddressAlone) {
+    GatewayTarget target;
+    target.address = "127.0.0.9";
+    EXPECT_EQ(TargetText(target), "127.0.0.9");
+    target.name = Utf8ToGbk("网关A");
+    EXPECT_EQ(TargetText(target), Utf8ToGbk("网关A (127.0.0.9)"));
+}
+
+TEST(OperationResults, OnlyABroadcastsOtherModelIsAnOtherDevice) {
+    struct Case {
+        bool foundAtAddress;
+        std::uint32_t modelCode;
+        bool otherDevice;
+    };
+    const Case cases[] = {
+        {false, kModelCodeKvr640Slim, false},
+        {false, kModelCodeOlderFullFramingPorts, true},
+        {false, 0, true},
+        {true, kModelCodeKvr640Slim, false},
+        {true, kModelCodeOlderFullFramingPorts, false},
+        {true, 0, false},
+    };
+    for (const Case& c : cases) {
+        const GatewayRecord record{.foundAtAddress = c.foundAtAddress, .modelCode = c.modelCode};
+        EXPECT_EQ(IsOtherDevice(record), c.otherDevice) << c.foundAtAddress << " " << c.modelCode;
     }
 }
 

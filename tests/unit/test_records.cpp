@@ -2,47 +2,31 @@
 #include <gtest/gtest.h>
 
 #include "model/configuration.h"
-#include "model/equipment.h"
-#include "res/gbk.h"
+#include "model/gateway_record.h"
 
 namespace kvr {
 namespace {
 
-std::string Gbk(const char* utf8) { return Utf8ToGbk(utf8); }
-
-TEST(CEquipment, DefaultRecordIsTheConfigurationIdentity) {
-    const CEquipment record;
-    EXPECT_EQ(record.m_strName, "Modbus_TCP");
-    EXPECT_EQ(record.m_strFileVersion, "1.0");
-    EXPECT_EQ(record.m_strUserPwd, Gbk("无"));
-    EXPECT_EQ(record.m_strAdminPwd, Gbk("无"));
-    for (const std::string* empty : {&record.m_strNo, &record.m_strModel, &record.m_strIP,
-                                     &record.m_strMAC, &record.m_strFirmware, &record.m_strRemote}) {
+TEST(GatewayRecord, DefaultRecordIsAConfigurableGatewayWithoutPasswords) {
+    const GatewayRecord record;
+    EXPECT_EQ(record.position, 1);
+    EXPECT_FALSE(record.foundAtAddress);
+    EXPECT_EQ(record.modelCode, kModelCodeKvr640Slim);
+    EXPECT_FALSE(record.userPassword);
+    EXPECT_FALSE(record.backgroundPassword);
+    EXPECT_TRUE(record.remoteAllowed);
+    EXPECT_FALSE(record.outsideAdapterSubnet);
+    for (const std::string* empty :
+         {&record.name, &record.address, &record.adapter, &record.adapterAddress}) {
         EXPECT_EQ(*empty, "");
     }
 }
 
-TEST(CEquipment, NineTextConstructorLeavesTheFileVersionEmpty) {
-    const CEquipment record(" 1", "gw", "KVR-640Slim", "127.0.0.2", "00-11-22-33-44-55", "1.2",
-                            Gbk("有"), Gbk("无"), Gbk("允许远程配置"));
-    EXPECT_EQ(record.m_strNo, " 1");
-    EXPECT_EQ(record.m_strName, "gw");
-    EXPECT_EQ(record.m_strModel, "KVR-640Slim");
-    EXPECT_EQ(record.m_strIP, "127.0.0.2");
-    EXPECT_EQ(record.m_strMAC, "00-11-22-33-44-55");
-    EXPECT_EQ(record.m_strFirmware, "1.2");
-    EXPECT_EQ(record.m_strFileVersion, "");
-    EXPECT_EQ(record.m_strUserPwd, Gbk("有"));
-    EXPECT_EQ(record.m_strAdminPwd, Gbk("无"));
-    EXPECT_EQ(record.m_strRemote, Gbk("允许远程配置"));
-}
-
 TEST(DeviceList, IndexOutsideTheListGivesNoRecord) {
-    DeviceList devices;
-    devices.push_back(std::make_unique<CEquipment>());
-    EXPECT_EQ(DeviceAt(devices, -1), nullptr);
-    EXPECT_EQ(DeviceAt(devices, 1), nullptr);
-    EXPECT_EQ(DeviceAt(devices, 0), devices[0].get());
+    DeviceList devices(1);
+    EXPECT_EQ(RecordAt(devices, -1), nullptr);
+    EXPECT_EQ(RecordAt(devices, 1), nullptr);
+    EXPECT_EQ(RecordAt(devices, 0), &devices[0]);
 }
 
 TEST(CConfiguration, ConstructionDefaults) {
@@ -66,7 +50,8 @@ TEST(CConfiguration, ConstructionDefaults) {
     EXPECT_EQ(c.m_parameter.m_strValue2, "0");
     EXPECT_EQ(c.m_parameter.m_strValue3, "1");
     EXPECT_EQ(c.m_parameter.m_nUnitIdMode, 0);
-    EXPECT_EQ(c.m_equipment.m_strFileVersion, "1.0");
+    EXPECT_EQ(c.m_versions.firmware, "");
+    EXPECT_EQ(c.m_versions.fileVersion, "1.0");
     EXPECT_EQ(c.m_nModelCode, 0);
     EXPECT_EQ(c.m_ethernet.m_nIPMode, 0);
     EXPECT_EQ(c.m_ethernet.m_strName, "");

@@ -15,8 +15,8 @@ TEST(TextTable, LooksUpTextsById) {
         const char* utf8;
     };
     const Case cases[] = {
-        {4177, "搜索设备"}, {4189, "新建"},     {8000, "其它设备"}, {2001, "无"},
-        {4010, "有"},       {186, "KVR-508_V10_UM.chm"}, {1, "关于 KVR-508"},
+        {4177, "搜索设备"}, {4189, "新建"},     {8000, "其它设备"}, {8003, "无"},
+        {8002, "有"},       {186, "KVR-508_V10_UM.chm"}, {1, "关于 KVR-508"},
         {2, "KVR-508 %1 版"}, {4116, "文件不存在!"},
     };
     for (const Case& c : cases) EXPECT_EQ(TextUtf8(c.id), c.utf8) << c.id;

@@ -72,8 +72,8 @@ inline std::string FirstDifference(const CConfiguration& a, const CConfiguration
         KVR_FUZZ_SAME(m_parameter.m_nUnitIdMode)
     }
     KVR_FUZZ_SAME(m_nModelCode)
-    KVR_FUZZ_SAME(m_equipment.m_strFirmware)
-    KVR_FUZZ_SAME(m_equipment.m_strFileVersion)
+    KVR_FUZZ_SAME(m_versions.firmware)
+    KVR_FUZZ_SAME(m_versions.fileVersion)
 #undef KVR_FUZZ_SAME
     return {};
 }

@@ -56,7 +56,7 @@ inline GoldenFile UserReportOpen() {
 
 inline std::unique_ptr<CConfiguration> BackgroundRtu() {
     auto c = NewConfiguration(kBackgroundMode);
-    c->m_equipment.m_strFirmware = "1.3";
+    c->m_versions.firmware = "1.3";
     c->m_advance.m_strUserPassword = "user";
     c->m_advance.m_strAdminPassword = "admin";
     c->m_ipReport.m_nEnable = 1;

@@ -2,7 +2,7 @@
 // target, taken from the record's typed fields.
 #include <gtest/gtest.h>
 
-#include "flow/device_selection.h"
+#include "flow/gateway_target.h"
 
 namespace kvr {
 namespace {
