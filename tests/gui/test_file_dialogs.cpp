@@ -35,6 +35,13 @@ protected:
     ModalWatcher modals;
 };
 
+// A gateway to download to, so that every choice is offered.
+GatewayTarget AGateway() {
+    GatewayTarget target;
+    target.address = "127.0.0.2";
+    return target;
+}
+
 TEST_F(FileDialogsTest, SaveOrDownloadOffersSaveOnlyUntilARowWasClicked) {
     for (const bool allowed : {false, true}) {
         SaveOrDownloadDialog dialog(allowed);
@@ -64,13 +71,13 @@ TEST_F(FileDialogsTest, SaveOrDownloadChoiceFollowsTheClickedRadioButton) {
             QTest::mouseClick((dialog->*radio)(), Qt::LeftButton);
             dialog->okButton()->click();
         });
-        EXPECT_EQ(ui.ChooseSaveOrDownload(true), c.choice) << c.name;
+        EXPECT_EQ(ui.ChooseSaveOrDownload(AGateway()), c.choice) << c.name;
     }
     modals.When<SaveOrDownloadDialog>([](SaveOrDownloadDialog* dialog) {
         QTest::mouseClick(dialog->downloadRadio(), Qt::LeftButton);
         dialog->cancelButton()->click();
     });
-    EXPECT_EQ(ui.ChooseSaveOrDownload(true), std::nullopt);
+    EXPECT_EQ(ui.ChooseSaveOrDownload(AGateway()), std::nullopt);
 }
 
 TEST_F(FileDialogsTest, SaveChangesAsksWithYesAsDefault) {

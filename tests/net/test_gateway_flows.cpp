@@ -65,7 +65,7 @@ EditSession Opened(const char* name, std::uint32_t modelCode = 0) {
 }
 
 class TcpOperations : public ::testing::Test {
-protected:
+public:
     // Starts one gateway at 127.0.0.2; |target| is then its row as the list
     // gives it to the buttons.
     void Start(const GatewayConfig& config, const Row& row = {}) {

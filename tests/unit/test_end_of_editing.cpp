@@ -23,7 +23,7 @@ class EndOfEditingTest : public ::testing::Test {
 protected:
     EndOfEditingTest() {
         session_.configuration().m_ethernet.m_strName = "edited";
-        target_.address = "127.0.0.2";
+        target_->address = "127.0.0.2";
         ui_.saveFileName.fallback = dir_.File("out.inf");
     }
 
