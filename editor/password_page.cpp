@@ -133,6 +133,16 @@ bool PasswordPage::StorePair(Pair& pair) {
     return false;
 }
 
+bool PasswordPage::Edited() const {
+    for (const Pair* pair : {&user_, &admin_}) {
+        if (pair->loaded.Edited(pair->entryEdit->text()) ||
+            pair->loaded.Edited(pair->confirmEdit->text())) {
+            return true;
+        }
+    }
+    return false;
+}
+
 bool PasswordPage::Store() {
     if (!configuration_) return true;
     ControlsToMembers();

@@ -32,6 +32,9 @@ public:
     QLabel* lengthWarning() const { return lengthWarning_; }
 
     bool Store() override;
+    // A box that shows other than the stored password (typed, or emptied by
+    // a disagreeing pair) is an edit Cancel counts.
+    bool Edited() const override;
 
 protected:
     void Prepare() override;

@@ -23,7 +23,7 @@ protected:
     }
     QLineEdit* Name() { return ethernetPage()->nameEdit(); }
     QComboBox* Method() { return ethernetPage()->methodCombo(); }
-    CEthernet& ethernet() { return config().m_ethernet; }
+    CEthernet& ethernet() { return Current().m_ethernet; }
 
     static constexpr EthernetPage::Address kEditable[] = {EthernetPage::kIp, EthernetPage::kMask,
                                                           EthernetPage::kGateway};
@@ -180,7 +180,8 @@ TEST_F(EthernetPageTest, PartialAddressIsStoredWithItsBlankFieldsAsZero) {
     Open(ConfigurationMode::kUser);
     ClickTab(1);
     EXPECT_EQ(ethernet().m_strGateway, "10.1.0.0");
-    EXPECT_TRUE(Changed());
+    // The same four bytes a write sends for "10.1": nothing the user changed.
+    EXPECT_FALSE(Changed());
 }
 
 }  // namespace

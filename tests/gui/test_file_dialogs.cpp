@@ -67,14 +67,20 @@ TEST_F(FileDialogsTest, SaveOrDownloadChoiceFollowsTheClickedRadioButton) {
                            SaveOrDownload::kDownloadAndSave}};
     for (const Case& c : cases) {
         modals.When<SaveOrDownloadDialog>([radio = c.radio](SaveOrDownloadDialog* dialog) {
-            QTest::mouseClick(dialog->downloadAndSaveRadio(), Qt::LeftButton);
-            QTest::mouseClick((dialog->*radio)(), Qt::LeftButton);
+            // Near the left edge: a radio reacts on its indicator and text, and
+            // the download target's line may make the column wider than that.
+            const auto click = [](QRadioButton* button) {
+                QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(10, button->height() / 2));
+            };
+            click(dialog->downloadAndSaveRadio());
+            click((dialog->*radio)());
             dialog->okButton()->click();
         });
         EXPECT_EQ(ui.ChooseSaveOrDownload(AGateway()), c.choice) << c.name;
     }
     modals.When<SaveOrDownloadDialog>([](SaveOrDownloadDialog* dialog) {
-        QTest::mouseClick(dialog->downloadRadio(), Qt::LeftButton);
+        QTest::mouseClick(dialog->downloadRadio(), Qt::LeftButton, {},
+                          QPoint(10, dialog->downloadRadio()->height() / 2));
         dialog->cancelButton()->click();
     });
     EXPECT_EQ(ui.ChooseSaveOrDownload(AGateway()), std::nullopt);

@@ -21,7 +21,7 @@ protected:
     QLineEdit* UserConfirmation() { return passwordPage()->userConfirmEdit(); }
     QLineEdit* AdminEntry() { return passwordPage()->adminPasswordEdit(); }
     QLineEdit* AdminConfirmation() { return passwordPage()->adminConfirmEdit(); }
-    CAdvance& advance() { return config().m_advance; }
+    CAdvance& advance() { return Current().m_advance; }
     QString Warning() { return passwordPage()->lengthWarning()->text(); }
 };
 
@@ -74,7 +74,7 @@ TEST_F(PasswordPageTest, DisagreeingConfirmationIsReportedWhenLeft) {
     EXPECT_EQ(AdminEntry()->text(), "");
     EXPECT_EQ(AdminConfirmation()->text(), "");
     EXPECT_EQ(advance().m_strAdminPassword, "admin1");  // not stored by the check
-    EXPECT_TRUE(Changed());
+    EXPECT_TRUE(passwordPage()->Edited());  // the emptied boxes count at Cancel
 }
 
 TEST_F(PasswordPageTest, DisagreeingPairOnOkKeepsTheSheetOpen) {

@@ -26,7 +26,7 @@ protected:
     QLineEdit* Period() { return reportPage()->periodEdit(); }
     IpAddressEdit* Target() { return reportPage()->targetEdit(); }
     QCheckBox* Enable() { return reportPage()->enableBox(); }
-    IPReport& report() { return config().m_ipReport; }
+    IPReport& report() { return Current().m_ipReport; }
 };
 
 TEST_F(ReportPageTest, PortAndPeriodReplacements) {
@@ -50,7 +50,7 @@ TEST_F(ReportPageTest, PortAndPeriodReplacements) {
         EXPECT_EQ(edit->text(), c.shown) << c.typed;
         EXPECT_EQ(c.port ? report().m_nPort : report().m_nPeriod, c.stored) << c.typed;
     }
-    EXPECT_FALSE(Changed());
+    EXPECT_TRUE(Changed());  // the period stored last differs: Cancel asks
     EXPECT_TRUE(catcher.texts().isEmpty());
 }
 
@@ -91,7 +91,7 @@ TEST_F(ReportPageTest, EnableBoxSwitchesTheFieldsAndStoresAtOnce) {
     ClickTab(2);
     EXPECT_FALSE(Enable()->isChecked());
     EXPECT_FALSE(Port()->isEnabled());
-    EXPECT_FALSE(Changed());
+    EXPECT_TRUE(Changed());  // the report is off now
 }
 
 TEST_F(ReportPageTest, TargetIsStoredOnEveryFieldChange) {
@@ -102,7 +102,7 @@ TEST_F(ReportPageTest, TargetIsStoredOnEveryFieldChange) {
     last->selectAll();
     QTest::keyClicks(last, "7");
     EXPECT_EQ(report().m_strIP, "192.168.0.7");
-    EXPECT_FALSE(Changed());
+    EXPECT_TRUE(Changed());  // an edit of the report page counts at Cancel
 }
 
 TEST_F(ReportPageTest, EmptyTargetIsNotRewrittenByShowingIt) {

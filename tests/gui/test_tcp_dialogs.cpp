@@ -268,6 +268,8 @@ protected:
         ASSERT_TRUE(simulator->WaitReady()) << simulator->error();
         state.devices.push_back(Record(true));
         window.FillDeviceList();
+        window.show();  // a double click needs the row on the screen
+        test::ActivateWindow(&window);
         window.deviceList()->selectRow(0);
         // The sheet follows a successful read: note what it shows, then cancel it.
         modals.When<ConfigurationSheet>([this](ConfigurationSheet* sheet) {
@@ -297,9 +299,11 @@ TEST_F(ConfigurationButtons, DoubleClickAsksForThePasswordAndReads) {
         QTest::keyClicks(d->passwordEdit(), "pw");
         QTest::mouseClick(d->confirmButton(), Qt::LeftButton);
     });
+    // A double click as the pointer makes it: a click, then the second press.
     QTableView* list = window.deviceList();
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {},
-                       list->visualRect(list->model()->index(0, 1)).center());
+    const QPoint row = list->visualRect(list->model()->index(0, 1)).center();
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, row);
+    QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, row);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::PWD_CMD_USER), 1);
     EXPECT_EQ(simulator->gateway(0).RequestCount(proto::READ_CMD_USER), 1);
     EXPECT_EQ(sheetCaption, QString::fromUtf8("用户参数配置 - gui-gw (127.0.0.2)"));  // names the gateway

@@ -617,6 +617,7 @@ protected:
     void Edit(const GatewayConfig& config) {
         Start(config);
         session.configuration().m_ethernet.m_strName = "edited";
+        session.configuration().m_ethernet.m_strIP = "10.9.8.7";
         ui.saveFileName.fallback = dir.File("out.inf");
     }
     bool FileWritten() const { return std::filesystem::exists(dir.File("out.inf")); }
