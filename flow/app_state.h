@@ -29,6 +29,9 @@ struct AppState {
     bool backgroundPasswordVerified = false;
     std::unique_ptr<CConfiguration> configuration;  // the working configuration
     std::string configCaption;
+    // The working configuration was read from the selected gateway for the
+    // sheet ("用户配置"/"后台配置"), not made by New, Open or a save's read.
+    bool configurationFromGateway = false;
     bool configChanged = false;   // something was edited in the sheet since it opened or was saved
     std::string storedPassword;   // last password sent, re-sent by the write
     FileLabels fileLabels = InterfaceFileLabels();  // password labels the *.inf writer puts

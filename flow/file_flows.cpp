@@ -14,6 +14,7 @@ void ShowSheet(AppState& state, UserInterface& ui) {
 
 void StartNewConfiguration(AppState& state, ConfigurationMode mode) {
     state.configCaption = Text(text::kNew);
+    state.configurationFromGateway = false;
     state.configuration = NewConfiguration(mode);
     state.configMode = mode;
 }
@@ -44,6 +45,7 @@ void OpenFileForEditing(AppState& state, UserInterface& ui) {
         return;
     }
     state.configCaption = opened.caption;
+    state.configurationFromGateway = false;
     state.configuration = std::move(opened.configuration);
     state.configMode = opened.mode;
     // Any file opens, on the defaults where it says nothing; one that is no

@@ -10,12 +10,7 @@
 #include "res/text_ids.h"
 
 namespace kvr {
-bool WasReadFromGateway(const AppState& state) {
-    // A configuration read from the gateway during this run carries one of
-    // the two read captions; one from New or Open carries another.
-    return state.configCaption == Text(text::kUserConfiguration) ||
-           state.configCaption == Text(text::kBackgroundConfiguration);
-}
+bool WasReadFromGateway(const AppState& state) { return state.configurationFromGateway; }
 
 bool ReadSelectedGateway(AppState& state, UserInterface& ui, ConfigurationMode mode) {
     const GatewayRecord* device = state.SelectedDevice();
@@ -58,6 +53,7 @@ void EditGatewayConfiguration(AppState& state, UserInterface& ui, ConfigurationM
     state.configCaption = Text(mode == ConfigurationMode::kBackground
                                    ? text::kBackgroundConfiguration
                                    : text::kUserConfiguration);
+    state.configurationFromGateway = true;
     ShowSheet(state, ui);
 }
 

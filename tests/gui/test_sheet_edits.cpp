@@ -155,21 +155,24 @@ TEST_F(SheetEditTest, CaptionNamesTheGatewayOrTheFile) {
                              .userPassword = true});
     struct Case {
         TextId caption;       // kNoMessage: a file name
+        bool fromGateway;     // read from the gateway for the sheet
         ConfigurationMode mode;
         const char* expected;
     };
     const Case cases[] = {
-        {text::kUserConfiguration, ConfigurationMode::kUser, "用户参数配置 - 演示网关 (127.0.0.3)"},
-        {text::kBackgroundConfiguration, ConfigurationMode::kBackground,
+        {text::kUserConfiguration, true, ConfigurationMode::kUser,
+         "用户参数配置 - 演示网关 (127.0.0.3)"},
+        {text::kBackgroundConfiguration, true, ConfigurationMode::kBackground,
          "后台参数配置 - 演示网关 (127.0.0.3)"},
-        {kNoMessage, ConfigurationMode::kUser, "line7.inf"},
-        {text::kNew, ConfigurationMode::kUser, "新建"},
+        {kNoMessage, false, ConfigurationMode::kUser, "line7.inf"},
+        {text::kNew, false, ConfigurationMode::kUser, "新建"},
     };
     state.selectedDevice = 0;
     state.downloadTarget = 0;
     state.selectedAddress = "127.0.0.3";
     for (const Case& c : cases) {
         state.configCaption = c.caption == kNoMessage ? "line7.inf" : Text(c.caption);
+        state.configurationFromGateway = c.fromGateway;
         Open(c.mode);
         EXPECT_EQ(sheet->windowTitle(), QString::fromUtf8(c.expected));
         sheet->reject();

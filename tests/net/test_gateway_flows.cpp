@@ -181,7 +181,9 @@ TEST_F(TcpOperations, EveryFlowClosesItsConnections) {
     };
     const auto readThenDownload = [](AppState& s, ScriptedUserInterface& u) {
         if (!ReadSelectedGateway(s, u, kUser)) return false;
-        s.configCaption = Text(text::kUserConfiguration);  // as the sheet after a read shows it
+        // As the sheet after a read shows it.
+        s.configCaption = Text(text::kUserConfiguration);
+        s.configurationFromGateway = true;
         return DownloadWorkingConfiguration(s, u);
     };
     const Case cases[] = {
@@ -398,9 +400,11 @@ TEST_F(TcpOperations, OpeningAConfigurationShowsTheSheetOnlyAfterARead) {
     EXPECT_EQ(ui.configSheetRuns, 1);
     EXPECT_EQ(sheetMode, kBackground);
     EXPECT_EQ(state.configCaption, Text(text::kBackgroundConfiguration));
+    EXPECT_TRUE(WasReadFromGateway(state));
     EditGatewayConfiguration(state, ui, kUser);
     EXPECT_EQ(state.configCaption, Text(text::kUserConfiguration));
     EXPECT_EQ(sheetMode, kUser);
+    EXPECT_TRUE(WasReadFromGateway(state));
 
     simulator_.reset();  // the gateway is gone: the read fails, no sheet
     EditGatewayConfiguration(state, ui, kUser);
@@ -414,6 +418,7 @@ TEST_F(TcpOperations, WriteWithoutPasswordStoresTheBlockAndOffersTheReset) {
     Start(Plain());
     ASSERT_TRUE(ReadSelectedGateway(state, ui, kUser));
     state.configCaption = Text(text::kUserConfiguration);
+    state.configurationFromGateway = true;
     state.configuration->m_ethernet.m_strIP = "10.1.2.3";
     state.configuration->m_ipReport.m_nEnable = 1;
     state.configuration->m_ipReport.m_strIP = "10.1.2.9";
@@ -436,6 +441,7 @@ TEST_F(TcpOperations, WriteAfterAReadWithPasswordSendsTheStoredPasswordAgain) {
     ui.passwords = {"bg-secret"};
     ASSERT_TRUE(ReadSelectedGateway(state, ui, kBackground));
     state.configCaption = Text(text::kBackgroundConfiguration);
+    state.configurationFromGateway = true;
     state.configuration->m_parameter.m_nWorkMode = 1;
     state.configuration->m_parameter.m_strValue1 = "10";
     state.configuration->m_parameter.m_strValue3 = "20";
@@ -470,6 +476,7 @@ TEST_F(TcpOperations, WriteReauthenticationFailures) {
         state.configMode = kUser;
         state.userPasswordVerified = true;
         state.configCaption = Text(text::kUserConfiguration);
+        state.configurationFromGateway = true;
         state.storedPassword = "pw";
         state.configuration = std::make_unique<CConfiguration>();
         state.configuration->m_nModelCode = static_cast<int>(kModelCodeKvr640Slim);
@@ -745,6 +752,41 @@ TEST_F(TcpOperations, OperationResultsNameTheFailingStepItsKindAndItsMessage) {
         EXPECT_EQ(outcome.message, c.expected.message);
         simulator_.reset();
     }
+}
+
+// The user's cancel, requested before a silent gateway could answer, ends
+// every operation as a cancel of its own step: no message, and the read gives
+// no configuration.
+TEST_F(TcpOperations, CancelledOperationsSayCancelledWithoutAMessage) {
+    proto::ExchangeCancel cancel;
+    cancel.Request();
+    proto::ExchangeSettings settings = kShortTimeouts;
+    settings.cancel = &cancel;
+    GatewayTarget gateway;
+    gateway.address = kGatewayIp;
+    CConfiguration configuration;
+    ReadResult read;
+    const std::pair<OperationStep, std::function<OperationOutcome()>> cases[] = {
+        {OperationStep::kRead,
+         [&] {
+             read = ReadConfiguration(gateway, kUser, settings);
+             return read.outcome;
+         }},
+        {OperationStep::kWrite, [&] { return WriteConfiguration(kGatewayIp, kUser, configuration, settings); }},
+        {OperationStep::kReset, [&] { return ResetGateway(kGatewayIp, settings); }},
+        {OperationStep::kPassword,
+         [&] { return Authenticate(kGatewayIp, kUser, "pw", text::kPasswordNotConnected, settings).outcome; }},
+    };
+    for (const auto& [step, run] : cases) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Start(WithFault(TcpFault::kSilent));
+        const OperationOutcome outcome = run();
+        EXPECT_TRUE(outcome.cancelled());
+        EXPECT_EQ(outcome, OperationOutcome::Cancelled(step));
+        EXPECT_EQ(OpenConnectionsOnceSettled(), 0);
+        simulator_.reset();
+    }
+    EXPECT_EQ(read.configuration, nullptr);
 }
 
 }  // namespace

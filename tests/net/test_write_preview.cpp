@@ -60,6 +60,7 @@ protected:
         ASSERT_TRUE(ReadSelectedGateway(state, ui, mode));
         state.configCaption = Text(mode == kBackground ? text::kBackgroundConfiguration
                                                        : text::kUserConfiguration);
+        state.configurationFromGateway = true;
     }
     sim::Gateway& gateway() { return simulator_->gateway(0); }
     int Requests(std::uint32_t command) { return gateway().RequestCount(command); }

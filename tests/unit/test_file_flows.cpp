@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "flow/file_flows.h"
+#include "flow/gateway_flows.h"
 #include "model/inf_writer.h"
 #include "res/text_ids.h"
 #include "res/text_table.h"
@@ -44,10 +45,12 @@ protected:
 TEST_F(FileFlowsTest, NewBuildsTheDefaultsOfTheChosenType) {
     for (const ConfigurationMode type : {ConfigurationMode::kUser, ConfigurationMode::kBackground}) {
         state_.selectedDevice = 0;
+        state_.configurationFromGateway = true;
         ui_.events.clear();
         ui_.configurationType.fallback = type;
         CreateNewConfiguration(state_, ui_);
         EXPECT_EQ(state_.selectedDevice, -1);
+        EXPECT_FALSE(WasReadFromGateway(state_));
         EXPECT_EQ(state_.configMode, type);
         EXPECT_EQ(state_.configCaption, Gbk("新建"));
         ASSERT_TRUE(state_.configuration);
@@ -79,7 +82,9 @@ TEST_F(FileFlowsTest, OpenReadsTheFileAndShowsTheSheet) {
     TempDir::Write(path, testing::ReadFixture("background_custom_unit_id.inf"));
     ui_.openFileName.fallback = path;
     state_.configMode = ConfigurationMode::kUser;
+    state_.configurationFromGateway = true;
     OpenFileForEditing(state_, ui_);
+    EXPECT_FALSE(WasReadFromGateway(state_));
     EXPECT_EQ(state_.configMode, ConfigurationMode::kBackground);
     EXPECT_EQ(state_.configCaption, Gbk("车间 网关.inf"));
     ASSERT_TRUE(state_.configuration);

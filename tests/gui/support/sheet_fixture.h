@@ -58,6 +58,7 @@ protected:
         if (state.configCaption.empty()) {
             state.configCaption = Text(mode == ConfigurationMode::kUser ? text::kUserConfiguration
                                                                         : text::kBackgroundConfiguration);
+            state.configurationFromGateway = true;
         }
         sheet = std::make_unique<ConfigurationSheet>(state, ui);
         sheet->SetHelpAction([this] { ++helpRequests; });
