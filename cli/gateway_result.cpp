@@ -43,7 +43,10 @@ std::string ResultText(const GatewayResult& result) {
     std::string line = result.address;
     if (result.ok) {
         line += "\tok";
-        if (!result.message.empty()) line += "\t" + TerminalText(result.message);
+        if (!result.message.empty()) {
+            line += '\t';
+            line += TerminalText(result.message);
+        }
     } else {
         line += "\tfailed\t" + result.step + "\t" + TerminalText(result.message);
     }

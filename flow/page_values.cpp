@@ -40,13 +40,19 @@ void RepairBackgroundParameters(CParameter& parameter) {
         const int value = AtoiValue(text);
         return value < low || value > high;
     };
+    // Each value outside its range takes the replacement of its work mode.
+    // (Replaced by a fresh string: g++ 12 at -O3 takes an in-place assignment
+    // of these short literals for an overlapping copy.)
+    auto repair = [&outside](std::string& text, int low, int high, const char* replacement) {
+        if (outside(text, low, high)) text = std::string(replacement);
+    };
     if (parameter.m_nWorkMode == 0) {
-        if (outside(parameter.m_strValue1, 10, 60000)) parameter.m_strValue1 = "300";
-        if (outside(parameter.m_strValue2, 0, 60000)) parameter.m_strValue2 = "0";
+        repair(parameter.m_strValue1, 10, 60000, "300");
+        repair(parameter.m_strValue2, 0, 60000, "0");
     } else {
-        if (outside(parameter.m_strValue1, 0, 256)) parameter.m_strValue1 = "256";
-        if (outside(parameter.m_strValue2, 1, 247)) parameter.m_strValue2 = "1";
-        if (outside(parameter.m_strValue3, 0, 256)) parameter.m_strValue3 = "256";
+        repair(parameter.m_strValue1, 0, 256, "256");
+        repair(parameter.m_strValue2, 1, 247, "1");
+        repair(parameter.m_strValue3, 0, 256, "256");
     }
 }
 

@@ -204,7 +204,8 @@ TEST_F(CliCommands, SpeaksTheLanguageOfTheLocaleOrOfLang) {
         ASSERT_EQ(lines.size(), 2u) << found.out;
         std::string heading;
         for (const TextId id : text::kDeviceListHeadings) {
-            heading += (heading.empty() ? "" : "\t") + utf8(id, c.expected);
+            if (!heading.empty()) heading += '\t';
+            heading += utf8(id, c.expected);
         }
         EXPECT_EQ(lines[0], heading);
         // The password column comes before the adapter, which a search at an

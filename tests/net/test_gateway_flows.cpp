@@ -740,5 +740,40 @@ TEST_F(TcpOperations, OperationResultsNameTheFailingStepItsKindAndItsMessage) {
     }
 }
 
+// The user's cancel, requested before a silent gateway could answer, ends
+// every operation as a cancel of its own step: no message, and the read gives
+// no configuration.
+TEST_F(TcpOperations, CancelledOperationsSayCancelledWithoutAMessage) {
+    proto::ExchangeCancel cancel;
+    cancel.Request();
+    proto::ExchangeSettings settings = kShortTimeouts;
+    settings.cancel = &cancel;
+    GatewayTarget gateway;
+    gateway.address = kGatewayIp;
+    CConfiguration configuration;
+    ReadResult read;
+    const std::pair<OperationStep, std::function<OperationOutcome()>> cases[] = {
+        {OperationStep::kRead,
+         [&] {
+             read = ReadConfiguration(gateway, kUser, settings);
+             return read.outcome;
+         }},
+        {OperationStep::kWrite, [&] { return WriteConfiguration(kGatewayIp, kUser, configuration, settings); }},
+        {OperationStep::kReset, [&] { return ResetGateway(kGatewayIp, settings); }},
+        {OperationStep::kPassword,
+         [&] { return Authenticate(kGatewayIp, kUser, "pw", text::kPasswordNotConnected, settings).outcome; }},
+    };
+    for (const auto& [step, run] : cases) {
+        SCOPED_TRACE(static_cast<int>(step));
+        Start(WithFault(TcpFault::kSilent));
+        const OperationOutcome outcome = run();
+        EXPECT_TRUE(outcome.cancelled());
+        EXPECT_EQ(outcome, OperationOutcome::Cancelled(step));
+        EXPECT_EQ(OpenConnectionsOnceSettled(), 0);
+        simulator_.reset();
+    }
+    EXPECT_EQ(read.configuration, nullptr);
+}
+
 }  // namespace
 }  // namespace kvr

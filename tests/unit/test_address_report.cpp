@@ -32,7 +32,9 @@ TEST(AddressReport, EncodesTheFieldsAtTheirOffsetsAndZerosElsewhere) {
         AddressReport report;
         Bytes bytes;
     };
-    const Case cases[] = {
+    // A vector, not an array: g++ 12 at -O3 takes the array's clean-up for a
+    // read of an uninitialized name.
+    const std::vector<Case> cases = {
         {{{0x00, 0x1c, 0x50, 0x00, 0x00, 0x02}, {127, 0, 0, 2}, "GW-A"},
          Datagram(0, {0x00, 0x1c, 0x50, 0x00, 0x00, 0x02}, {127, 0, 0, 2}, Name20("GW-A"))},
         {{{1, 2, 3, 4, 5, 6}, {192, 168, 0, 255}, "ABCDEFGHIJKLMNOPQRST"},

@@ -36,7 +36,9 @@ void FillGatewayLike(CConfiguration& c) {
     c.m_ipReport.m_nPeriod = 10;
     c.m_parameter.m_nConfigMethod = 0;
     c.m_parameter.m_nWorkMode = 0;
-    c.m_parameter.m_strValue1 = "300";
+    // A fresh string: g++ 12 at -O3 takes this in-place assignment of a short
+    // literal for an overlapping copy.
+    c.m_parameter.m_strValue1 = std::string("300");
     c.m_parameter.m_strValue2 = "0";
 }
 
