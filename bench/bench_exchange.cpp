@@ -12,8 +12,7 @@
 #include <string>
 
 #include "flow/gateway_target.h"
-#include "flow/read_configuration.h"
-#include "flow/write_configuration.h"
+#include "flow/gateway_operations.h"
 #include "protocol/frame_trace.h"
 #include "sim/simulator.h"
 

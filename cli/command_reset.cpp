@@ -5,7 +5,7 @@
 #include "cli/commands.h"
 #include "cli/exit_status.h"
 #include "cli/gateway_command.h"
-#include "flow/reset_gateway.h"
+#include "flow/gateway_operations.h"
 #include "res/text_ids.h"
 
 namespace kvr::cli {

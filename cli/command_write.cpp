@@ -8,11 +8,9 @@
 #include "cli/gateway_changes.h"
 #include "cli/gateway_command.h"
 #include "cli/terminal_text.h"
-#include "flow/authenticate.h"
+#include "flow/gateway_operations.h"
 #include "flow/configuration_files.h"
 #include "flow/gateway_target.h"
-#include "flow/reset_gateway.h"
-#include "flow/write_configuration.h"
 #include "res/text_ids.h"
 
 namespace kvr::cli {

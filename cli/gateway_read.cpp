@@ -1,9 +1,8 @@
 #include "cli/gateway_read.h"
 
 #include "cli/gateway_lookup.h"
-#include "flow/authenticate.h"
+#include "flow/gateway_operations.h"
 #include "flow/gateway_target.h"
-#include "flow/read_configuration.h"
 #include "res/text_ids.h"
 
 namespace kvr::cli {

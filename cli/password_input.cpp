@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "flow/password_text.h"
+#include "res/gbk.h"
 #include "res/console.h"
 
 namespace kvr::cli {

@@ -1,9 +1,7 @@
 #include "flow/gateway_flows.h"
 
 #include "flow/password_prompt.h"
-#include "flow/read_configuration.h"
-#include "flow/reset_gateway.h"
-#include "flow/write_configuration.h"
+#include "flow/gateway_operations.h"
 #include "flow/write_preview.h"
 #include "res/text_ids.h"
 

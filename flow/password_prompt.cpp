@@ -1,7 +1,7 @@
 #include "flow/password_prompt.h"
 
-#include "flow/authenticate.h"
-#include "flow/password_text.h"
+#include "flow/gateway_operations.h"
+#include "res/gbk.h"
 #include "res/text_ids.h"
 
 namespace kvr {

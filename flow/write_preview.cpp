@@ -1,9 +1,8 @@
 #include "flow/write_preview.h"
 
-#include "flow/authenticate.h"
+#include "flow/gateway_operations.h"
 #include "flow/configuration_changes.h"
 #include "flow/password_prompt.h"
-#include "flow/read_configuration.h"
 #include "res/text_ids.h"
 
 namespace kvr {

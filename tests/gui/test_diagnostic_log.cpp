@@ -12,7 +12,7 @@
 
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
-#include "flow/authenticate.h"
+#include "flow/gateway_operations.h"
 #include "gui/support/message_box_catcher.h"
 #include "gui/support/when_modal.h"
 #include "res/text_ids.h"

@@ -10,13 +10,10 @@
 #include <thread>
 #include <tuple>
 
-#include "flow/authenticate.h"
+#include "flow/gateway_operations.h"
 #include "flow/end_of_editing.h"
 #include "flow/file_flows.h"
 #include "flow/gateway_flows.h"
-#include "flow/read_configuration.h"
-#include "flow/reset_gateway.h"
-#include "flow/write_configuration.h"
 #include "unit/support/temp_dir.h"
 #include "protocol/config_block.h"
 #include "protocol/frame.h"

@@ -11,7 +11,7 @@
 #include <filesystem>
 #include <string>
 
-#include "flow/password_text.h"
+#include "res/gbk.h"
 #include "flow/regular_file.h"
 #include "flow/replace_file.h"
 #include "model/inf_reader.h"

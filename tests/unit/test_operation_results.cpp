@@ -7,8 +7,7 @@
 
 #include "flow/configuration_files.h"
 #include "flow/gateway_target.h"
-#include "flow/read_configuration.h"
-#include "flow/write_configuration.h"
+#include "flow/gateway_operations.h"
 #include "res/gbk.h"
 #include "res/text_ids.h"
 #include "unit/support/temp_dir.h"
