@@ -33,9 +33,12 @@ void EditGatewayConfiguration(AppState& state, UserInterface& ui, const GatewayT
 // when the gateway protects the mode: with the password given in this
 // session when there is one for |target|, else through the prompt. With the
 // preview on (AppState), the gateway's configuration is read first and the
-// changes shown; nothing is written unless the user confirms (see
-// PreviewWrite). After a confirmed write the session counts as unchanged and
-// the remote reset is offered. True when the gateway confirmed the write.
+// changes shown: "这些设置将被更改" lists them (nothing to change is said and
+// needs "仍然写入"), a failed read asks whether to write anyway, and nothing is
+// written unless the user confirms; the preview's own password prompt, when
+// it asked, is the one the write sends again. After a confirmed write the
+// session counts as unchanged and the remote reset is offered. True when the
+// gateway confirmed the write.
 bool DownloadSession(AppState& state, UserInterface& ui, EditSession& session,
                      const GatewayTarget& target);
 
