@@ -12,6 +12,22 @@ namespace {
 // prompt, where every confirmation sends the typed password on a fresh
 // connection, and the sending again of a password given before.
 
+// One password exchange with |target| for |mode|, run as a step of the
+// window (off its thread, cancellable); |notConnectedMessage| is what a
+// missing connection says.
+Authentication SendPassword(AppState& state, UserInterface& ui, const GatewayTarget& target,
+                            ConfigurationMode mode, const std::string& password,
+                            TextId notConnectedMessage) {
+    Authentication sent;
+    ui.RunBlocking(
+        [&] {
+            sent = Authenticate(target.address, mode, password, notConnectedMessage,
+                                state.exchangeSettings);
+        },
+        StepNote{text::kTalkingNote, target.address});
+    return sent;
+}
+
 // A password the gateway accepted, and the connection it left open for the
 // read or write that follows.
 struct AcceptedPassword {
@@ -37,13 +53,8 @@ std::optional<AcceptedPassword> PromptForPassword(AppState& state, UserInterface
             ui.ShowMessage(text::kPasswordNotEncodable);
             return false;
         }
-        Authentication attempt;
-        ui.RunBlocking(
-            [&] {
-                attempt = Authenticate(target.address, mode, *gbk, text::kPasswordNotConnected,
-                                       state.exchangeSettings);
-            },
-            StepNote{text::kTalkingNote, target.address});
+        Authentication attempt =
+            SendPassword(state, ui, target, mode, *gbk, text::kPasswordNotConnected);
         if (!attempt.answered) {
             ShowOutcomeMessage(ui, attempt.outcome);
             return false;  // the prompt stays open
@@ -66,13 +77,8 @@ std::optional<AcceptedPassword> PromptForPassword(AppState& state, UserInterface
 std::optional<net::Socket> SendPasswordAgain(AppState& state, UserInterface& ui,
                                              const GatewayTarget& target, ConfigurationMode mode,
                                              const std::string& password) {
-    Authentication sent;
-    ui.RunBlocking(
-        [&] {
-            sent = Authenticate(target.address, mode, password, text::kReauthNotConnected,
-                                state.exchangeSettings);
-        },
-        StepNote{text::kTalkingNote, target.address});
+    Authentication sent =
+        SendPassword(state, ui, target, mode, password, text::kReauthNotConnected);
     if (!sent.outcome.ok()) {
         ShowOutcomeMessage(ui, sent.outcome);
         return std::nullopt;
@@ -106,13 +112,8 @@ PreviewDecision PreviewWrite(AppState& state, UserInterface& ui, const EditSessi
     OperationOutcome failure;
     if (target.Protects(mode)) {
         if (const std::optional<std::string> given = session.PasswordFor(target)) {
-            Authentication sent;
-            ui.RunBlocking(
-                [&] {
-                    sent = Authenticate(target.address, mode, *given, text::kReauthNotConnected,
-                                        state.exchangeSettings);
-                },
-                StepNote{text::kTalkingNote, target.address});
+            Authentication sent =
+                SendPassword(state, ui, target, mode, *given, text::kReauthNotConnected);
             if (sent.outcome.cancelled()) return decision;  // the user stopped it
             if (sent.outcome.ok()) {
                 connection = std::move(sent.connection);
