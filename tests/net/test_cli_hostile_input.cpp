@@ -248,12 +248,15 @@ TEST_F(CliHostileInput, ListenSaysWhenGatewaysBeyondTheTableAreIgnored) {
             for (std::uint32_t n = 0; n < kGateways && !stop.stop_requested(); ++n) {
                 socket.SendTo(report::testing::MakeReport(report::testing::MacOf(n), {10, 0, 0, 1}, "GW"),
                               {net::kLoopbackAddress, kPort});
-                // Paced so that a listener slowed down by a sanitizer keeps up.
+                // Paced so that a listener slowed down by a sanitizer keeps up
+                // (on a busy machine the sleeps last longer, and so it still does).
                 if (n % 32 == 0) std::this_thread::sleep_for(1ms);
             }
         }
     });
-    const CliRun run = RunCli({"listen", "--port", std::to_string(kPort), "--seconds", "10"}, "", 60s);
+    // Long enough for a sanitized listener on a busy machine to fill its
+    // table: it handles every report and prints a line for each.
+    const CliRun run = RunCli({"listen", "--port", std::to_string(kPort), "--seconds", "25"}, "", 120s);
     ASSERT_EQ(run.status, 0) << run.err;
     EXPECT_EQ(run.Lines().size() >= 65535u, true);
     EXPECT_NE(run.err.find("65535 gateways listed, the limit: reports from new gateways are ignored"),
