@@ -25,7 +25,13 @@ if [ -n "$missing" ]; then
 fi
 
 launcher=""
-command -v ccache >/dev/null 2>&1 && launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+if command -v ccache >/dev/null 2>&1; then
+    # Based at the checkout, so that a fresh clone elsewhere reuses it.
+    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
+    CCACHE_BASEDIR=$(pwd)
+    CCACHE_NOHASHDIR=1
+    export CCACHE_BASEDIR CCACHE_NOHASHDIR
+fi
 cmake -S . -B "$dir" -G Ninja -DKVR_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
