@@ -1,5 +1,6 @@
 #pragma once
-// SheetPage: one tab of the configuration sheet. A page loads its fields
+// SheetPage: one tab of the configuration sheet (its two functions are
+// defined with the sheet, which drives them). A page loads its fields
 // from the working configuration and stores them back; the sheet decides
 // when: Prepare once when the page is first shown, then Load each time it
 // becomes the current tab and Store when it is left (and on OK for the
