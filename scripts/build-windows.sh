@@ -24,18 +24,11 @@ if [ -n "$missing" ]; then
     DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
 fi
 
-launcher=""
-if command -v ccache >/dev/null 2>&1; then
-    # Based at the checkout, so that a fresh clone elsewhere reuses it.
-    launcher="-DCMAKE_CXX_COMPILER_LAUNCHER=ccache"
-    CCACHE_BASEDIR=$(pwd)
-    CCACHE_NOHASHDIR=1
-    export CCACHE_BASEDIR CCACHE_NOHASHDIR
-fi
+. scripts/ccache-env.sh
 cmake -S . -B "$dir" -G Ninja -DKVR_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release \
     -DCMAKE_CXX_FLAGS_RELEASE="-O2 -DNDEBUG" \
     -DCMAKE_TOOLCHAIN_FILE="$PWD/cmake/mingw-w64-x86_64.cmake" \
-    -DKVR_GTEST_SOURCE_DIR=/usr/src/googletest $launcher >/dev/null
+    -DKVR_GTEST_SOURCE_DIR=/usr/src/googletest $ccache_launcher >/dev/null
 cmake --build "$dir" --parallel "$(nproc)"
 
 # The zip: the two programs and a short README (CRLF line ends for Notepad).

@@ -27,9 +27,9 @@ scripts/test-package.sh build
 scripts/build.sh build-sanitize -DKVR_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
 (cd build-sanitize && ctest --output-on-failure --timeout 600 -j2)
 
-CCACHE_BASEDIR=$(pwd) CCACHE_NOHASHDIR=1 CXX=clang++ cmake -S . -B build-fuzz -G Ninja \
-    -DKVR_CORE_ONLY=ON -DKVR_FUZZ=ON -DCMAKE_CXX_COMPILER_LAUNCHER=ccache >/dev/null
-CCACHE_BASEDIR=$(pwd) CCACHE_NOHASHDIR=1 cmake --build build-fuzz --target kvr_fuzz_targets --parallel "$(nproc)"
+. scripts/ccache-env.sh
+CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DKVR_CORE_ONLY=ON -DKVR_FUZZ=ON $ccache_launcher >/dev/null
+cmake --build build-fuzz --target kvr_fuzz_targets --parallel "$(nproc)"
 (cd build-fuzz && ctest -L fuzz --output-on-failure)
 scripts/fuzz.sh "${KVR_FUZZ_SECONDS:-30}" build-fuzz
 

@@ -21,6 +21,7 @@
 #include "app/address_search_dialog.h"
 #include "app/main_window.h"
 #include "app/qt_user_interface.h"
+#include "gui/support/gateway_row.h"
 #include "gui/support/message_box_catcher.h"
 #include "gui/support/when_modal.h"
 #include "protocol/socket.h"
@@ -43,22 +44,13 @@ protected:
         // Rows 0 and 1 are gateways, row 2 another model ("其它设备").
         AddDevice(1, kModelCodeKvr640Slim, "127.0.0.2", true);
         AddDevice(2, kModelCodeKvr640Slim, "127.0.0.3", false);
-        AddDevice(3, kOtherModel, "127.0.0.4", false);
+        AddDevice(3, test::kOtherModel, "127.0.0.4", false);
         window.FillDeviceList();
         window.show();
         ActivateWindow(&window);
     }
-    static constexpr std::uint32_t kOtherModel = 26511;
     void AddDevice(int position, std::uint32_t modelCode, const char* ip, bool userPassword) {
-        GatewayRecord record;
-        record.position = position;
-        record.modelCode = modelCode;
-        record.name = "gw";
-        record.address = ip;
-        record.mac = {0x00, 0x1c, 0x50, 0xde, 0x00, 0x02};
-        record.firmwareMajor = 1;
-        record.userPassword = userPassword;
-        state.devices.push_back(record);
+        state.devices.push_back(test::GatewayRow(position, modelCode, ip, userPassword));
     }
     QTableView* list() { return window.deviceList(); }
     // The address the buttons act on; empty when they act on nothing.

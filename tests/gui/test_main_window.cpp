@@ -15,6 +15,7 @@
 #include "app/qt_user_interface.h"
 #include "res/gbk.h"
 #include "res/text_ids.h"
+#include "gui/support/gateway_row.h"
 #include "gui/support/when_modal.h"
 
 namespace kvr {
@@ -23,13 +24,7 @@ namespace {
 class MainWindowTest : public ::testing::Test {
 protected:
     void AddDevice(int position, std::uint32_t modelCode, const char* ip, bool userPassword) {
-        GatewayRecord record;
-        record.position = position;
-        record.modelCode = modelCode;
-        record.name = "gw";
-        record.address = ip;
-        record.userPassword = userPassword;
-        state.devices.push_back(record);
+        state.devices.push_back(test::GatewayRow(position, modelCode, ip, userPassword));
     }
     // The buttons that need a selected gateway, each enabled as |enabled|.
     void ExpectConfigurationButtons(bool enabled) {
@@ -91,7 +86,7 @@ TEST_F(MainWindowTest, ButtonsHaveTheirTextsAndInitialStates) {
 
 TEST_F(MainWindowTest, RowClicksFollowTheSelectionRules) {
     AddDevice(1, kModelCodeKvr640Slim, "127.0.0.2", true);
-    AddDevice(2, 26511, "127.0.0.3", false);  // another model: "其它设备"
+    AddDevice(2, test::kOtherModel, "127.0.0.3", false);  // "其它设备"
     window.FillDeviceList();
     QTableView* list = window.deviceList();
     const QAbstractItemModel* model = list->model();
