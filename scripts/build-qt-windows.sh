@@ -29,23 +29,10 @@ say() { echo "build-qt-windows: $*" >&2; }
 low="nice -n 19"
 command -v ionice >/dev/null 2>&1 && low="$low ionice -c3"
 
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-
 # --- host packages ---------------------------------------------------------
-packages="dpkg-dev g++-mingw-w64-x86-64-posix cmake ninja-build perl xz-utils qt6-base-dev qt6-base-dev-tools"
-missing=""
-for p in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
-        missing="$missing $p"
-    fi
-done
-if [ -n "$missing" ]; then
-    say "installing:$missing"
-    $sudo apt-get -o DPkg::Lock::Timeout=1800 update -qq >&2
-    # shellcheck disable=SC2086
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get -o DPkg::Lock::Timeout=1800 \
-        install -y -qq --no-install-recommends $missing >&2
-fi
+. "$(dirname "$0")/install-packages.sh"
+install_missing dpkg-dev g++-mingw-w64-x86-64-posix cmake ninja-build perl xz-utils \
+    qt6-base-dev qt6-base-dev-tools
 
 # --- what to build ---------------------------------------------------------
 debver=$(dpkg-query -W -f='${Version}' qt6-base-dev)   # e.g. 6.4.2+dfsg-10

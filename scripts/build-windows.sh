@@ -10,19 +10,8 @@ set -eu
 cd "$(dirname "$0")/.."
 dir=${1:-build-windows}
 
-packages="cmake ninja-build g++-mingw-w64-x86-64-posix googletest zip libcli11-dev nlohmann-json3-dev"
-missing=""
-for p in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
-        missing="$missing $p"
-    fi
-done
-if [ -n "$missing" ]; then
-    if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-    echo "Installing:$missing"
-    $sudo apt-get update -qq
-    DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
-fi
+. scripts/install-packages.sh
+install_missing cmake ninja-build g++-mingw-w64-x86-64-posix googletest zip libcli11-dev nlohmann-json3-dev
 
 . scripts/ccache-env.sh
 cmake -S . -B "$dir" -G Ninja -DKVR_CORE_ONLY=ON -DCMAKE_BUILD_TYPE=Release \

@@ -11,14 +11,6 @@ packages="cmake ninja-build g++ pkg-config
   iproute2 util-linux
   xvfb xauth
   dpkg-dev file lintian librsvg2-bin ccache"
-missing=""
-for p in $packages; do
-    if ! dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "ok installed"; then
-        missing="$missing $p"
-    fi
-done
-[ -z "$missing" ] && exit 0
-if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-echo "Installing:$missing"
-$sudo apt-get update -qq
-DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends $missing
+. "$(dirname "$0")/install-packages.sh"
+# shellcheck disable=SC2086
+install_missing $packages

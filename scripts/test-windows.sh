@@ -13,12 +13,8 @@ set -eu
 cd "$(dirname "$0")/.."
 
 if [ "${KVR_PRIVATE_NETNS:-}" != 1 ]; then
-    if ! dpkg-query -W -f='${Status}' wine64 2>/dev/null | grep -q "ok installed"; then
-        if [ "$(id -u)" -eq 0 ]; then sudo=""; else sudo="sudo"; fi
-        echo "Installing: wine64"
-        $sudo apt-get update -qq
-        DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq --no-install-recommends wine64
-    fi
+    . scripts/install-packages.sh
+    install_missing wine64
     exec scripts/netns-run "$0" "$@"
 fi
 
