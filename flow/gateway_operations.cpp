@@ -108,9 +108,6 @@ Authentication Authenticate(const std::string& address, ConfigurationMode mode,
     proto::PasswordExchange exchange = proto::ExchangePassword(address, wireMode, password, settings);
     Authentication result;
     const proto::Step kind = exchange.outcome.step;
-    result.reachedGateway = exchange.passwordSent ||
-                            (kind != proto::Step::kSocket && kind != proto::Step::kConnect &&
-                             kind != proto::Step::kCancelled);
     if (!exchange.outcome.ok()) {
         result.outcome = ExchangeFailed(OperationStep::kPassword, kind,
                                         PasswordMessage(kind, notConnectedMessage));

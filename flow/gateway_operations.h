@@ -26,9 +26,8 @@ struct Authentication {
     // |notConnectedMessage|), no answer (kExchange), "密码错误" when the
     // answer refuses the password (kRefused), or the user's cancel.
     OperationOutcome outcome;
-    bool answered = false;        // an answer arrived, accepting or refusing
-    bool reachedGateway = false;  // the connection was made: the password counts as sent
-    net::Socket connection;       // open when the password was accepted
+    bool answered = false;   // an answer arrived, accepting or refusing
+    net::Socket connection;  // open when the password was accepted
 };
 
 Authentication Authenticate(const std::string& address, ConfigurationMode mode,

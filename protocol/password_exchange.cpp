@@ -14,7 +14,6 @@ PasswordExchange ExchangePassword(std::string_view address, int mode, std::strin
         result.outcome = Outcome::Failed(Step::kSend);
         return result;
     }
-    result.passwordSent = true;
     const auto answer = ReceiveAnswer(socket, settings, PasswordCommand(mode));
     if (!answer) {
         result.outcome = FailedOrCancelled(settings, Step::kReceive);

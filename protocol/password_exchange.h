@@ -15,7 +15,6 @@ namespace kvr::proto {
 
 struct PasswordExchange {
     Outcome outcome;
-    bool passwordSent = false;           // the request went out
     net::Socket connection;              // open only when an answer arrived
     std::array<std::uint8_t, 16> answer{};  // zeros where nothing arrived
 };
