@@ -51,12 +51,11 @@ MainWindow::MainWindow(AppState& state, QtUserInterface& ui, QWidget* parent)
     list_->setWordWrap(false);
     // Tab leaves the list for the buttons instead of walking its cells.
     list_->setTabKeyNavigation(false);
-    connect(list_, &QTableView::clicked, this,
-            [this](const QModelIndex& index) { OnRowClicked(index.row()); });
     connect(list_, &QTableView::doubleClicked, this,
             [this](const QModelIndex& index) { OnRowDoubleClicked(index.row()); });
-    // The buttons act on what is visibly selected: a click, the arrow keys,
-    // or a click below the rows that clears the highlight.
+    // The buttons act on what is visibly selected, and follow the selection
+    // alone: a click, Ctrl and a click, the arrow keys, or a click below the
+    // rows that clears the highlight.
     connect(list_->selectionModel(), &QItemSelectionModel::selectionChanged, this,
             &MainWindow::OnSelectionChanged);
 
@@ -204,13 +203,6 @@ int MainWindow::SelectedRow() const {
 
 std::optional<GatewayTarget> MainWindow::SelectedTarget() const {
     return SelectableTarget(state_.devices, SelectedRow());
-}
-
-void MainWindow::OnRowClicked(int row) {
-    // A click below the last row changes nothing; on a row, the buttons
-    // follow what the row holds.
-    if (row < 0 || static_cast<std::size_t>(row) >= state_.devices.size()) return;
-    SetConfigurationButtonsEnabled(SelectableTarget(state_.devices, row).has_value());
 }
 
 void MainWindow::OnSelectionChanged() {

@@ -66,7 +66,6 @@ public:
     void RefreshAdapterChoice();
 
 public slots:
-    void OnRowClicked(int row);
     void OnRowDoubleClicked(int row);
     void OnSelectionChanged();
     void OnSearch();

@@ -108,6 +108,17 @@ TEST_F(DeviceListTest, ButtonsFollowWhatIsVisiblySelected) {
     EXPECT_EQ(TargetAddress(), "");
 }
 
+// Ctrl and a click on the highlighted row takes the highlight away: the
+// buttons go off with it, although the click was on a gateway's row.
+TEST_F(DeviceListTest, ControlClickThatClearsTheHighlightTurnsTheButtonsOff) {
+    ClickRow(0);
+    ASSERT_TRUE(ConfigurationButtonsOn());
+    QTest::mouseClick(list()->viewport(), Qt::LeftButton, Qt::ControlModifier, RowCentre(0));
+    EXPECT_EQ(window.SelectedRow(), -1);
+    EXPECT_FALSE(ConfigurationButtonsOn());
+    EXPECT_EQ(TargetAddress(), "");
+}
+
 TEST_F(DeviceListTest, ArrowKeysMoveTheSelectionTheButtonsActOn) {
     ClickRow(0);
     struct Step {

@@ -67,7 +67,6 @@ TEST_F(DiscoveryWindowTest, BroadcastSearchFillsTheListWhileTheWindowKeepsPainti
     Simulator simulator({Gateway(2, 0), Gateway(3, 10)});
     ASSERT_TRUE(simulator.WaitReady()) << simulator.error();
     window.show();
-    window.OnRowClicked(-1);
 
     // While the search runs (its progress window is open), the window keeps
     // handling its events and its search button is off.
