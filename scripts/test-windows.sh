@@ -47,6 +47,10 @@ rm -rf "$WINEPREFIX" "$work"
 mkdir -p "$work"
 "$wine" wineboot --init >/dev/null 2>&1
 "$wineserver" -w
+# One wine server for the whole stage, kept running until cleanup: between
+# two programs a server that waits to exit can go away just as the next
+# program connects to it ("wine client error: recvmsg: Connection reset").
+"$wineserver" -p
 echo "wine prefix made in $(($(date +%s) - started)) s"
 
 # 1 and 2: the test programs.
